@@ -1,0 +1,32 @@
+// Quenlo: starts the toolkit, builds the one window and runs the event loop.
+#include "window/tfquenlo.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <memory>
+
+int main(int, char* argv[])
+{
+    // The layout is in pixels and is shown unscaled, whatever the screen reports.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+
+    // The program takes no arguments: the toolkit sees only the program's name,
+    // so options such as -style or -reverse change nothing.
+    int argc = 1;
+    char* arguments[] = {argv[0], nullptr};
+    QApplication app(argc, arguments);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/quenlo.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
+    auto window = std::make_unique<TfQuenlo>();
+    fQuenlo = window.get();
+    window->show();
+    const int status = QApplication::exec();
+    fQuenlo = nullptr;
+    return status;
+}

@@ -1,0 +1,11 @@
+// The shape of a Quenlo grid: up to six rows of ten columns, stored row after row.
+#pragma once
+
+#include <array>
+
+inline constexpr int kColumns = 10;
+inline constexpr int kMaxRows = 6;
+
+// One cell per field, indexed [row][column]; a plain digit 0..9 outside New.
+using Grid = std::array<std::array<int, kColumns>, kMaxRows>;
+using ColumnSums = std::array<int, kColumns>;

@@ -1,0 +1,17 @@
+// The run's one pseudo-random generator: uniform integers in [0, bound).
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+class RandomSource {
+public:
+    explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
+
+    // bound must be at least 1.
+    std::uint32_t draw32(std::uint32_t bound);
+    std::uint64_t draw64(std::uint64_t bound);
+
+private:
+    std::mt19937_64 engine_;
+};

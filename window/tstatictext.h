@@ -1,0 +1,29 @@
+// A one-line caption, centred on a transparent background, that reports clicks
+// anywhere in its box, also while the caption is empty.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class TStaticText : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStaticText(QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+
+    void setTextColor(const QColor& color);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString text_;
+    bool pressed_ = false;
+};
