@@ -42,7 +42,7 @@ build: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)

@@ -1,0 +1,74 @@
+// Test support: a window on recorded seams, and read access to its private state.
+#pragma once
+
+#include "window/tfquenlo.h"
+#include "window/tshape.h"
+#include "window/tstatictext.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <memory>
+
+// What the window showed or opened instead of boxes and a browser.
+struct Recorded {
+    struct Message {
+        QString title;
+        QString text;
+    };
+    QList<Message> messages;
+    QList<QUrl> urls;
+    bool browserStarts = true;
+};
+
+// Seams with a fixed seed that record every message box and URL.
+inline Seams recordingSeams(std::uint64_t seed, Recorded& recorded)
+{
+    return {
+        [seed] { return seed; },
+        [&recorded](QWidget*, const QString& title, const QString& text) {
+            recorded.messages.append({title, text});
+        },
+        [&recorded](const QUrl& url) {
+            recorded.urls.append(url);
+            return recorded.browserStarts;
+        },
+    };
+}
+
+class QuenloTestAccess {
+public:
+    static int newRows(const TfQuenlo& w) { return w.iNewRows; }
+    static int rows(const TfQuenlo& w) { return w.iRows; }
+    static int newLevel(const TfQuenlo& w) { return w.iNewLevel; }
+    static int level(const TfQuenlo& w) { return w.iLevel; }
+    static int selRow(const TfQuenlo& w) { return w.iSelRow; }
+    static int selCol(const TfQuenlo& w) { return w.iSelCol; }
+    static const Grid& grid(const TfQuenlo& w) { return w.aGrid; }
+    static const ColumnSums& sums(const TfQuenlo& w) { return w.aSums; }
+    static const ShapeMatrix& shapes(const TfQuenlo& w) { return w.aShapes; }
+    static const TextMatrix& labels(const TfQuenlo& w) { return w.aLabels; }
+    static const SumTextRow& sumLabels(const TfQuenlo& w) { return w.aSumLabels; }
+};
+
+// A window made as the program makes it, but on recorded seams.
+struct TestWindow {
+    explicit TestWindow(std::uint64_t seed = 1)
+        : window(std::make_unique<TfQuenlo>(nullptr, recordingSeams(seed, recorded)))
+    {
+    }
+    TfQuenlo& operator*() const { return *window; }
+    TfQuenlo* operator->() const { return window.get(); }
+
+    QColor fill(int row, int column) const
+    {
+        return QuenloTestAccess::shapes(*window)[row][column]->brushColor();
+    }
+    QString text(int row, int column) const
+    {
+        return QuenloTestAccess::labels(*window)[row][column]->text();
+    }
+
+    Recorded recorded;                 // declared first: the seams refer to it
+    std::unique_ptr<TfQuenlo> window;
+};
