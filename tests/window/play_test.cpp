@@ -1,0 +1,396 @@
+// Playing with the mouse: selecting, writing, clearing, checking and revealing.
+#include "quenlo_test_access.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QColor yellow{255, 255, 0};
+const QColor red{255, 0, 0};
+const QColor lime{0, 255, 0};
+const QColor white{255, 255, 255};
+
+struct Field {
+    int row = -1;
+    int column = -1;
+};
+
+// A shown window driven through real mouse events at client coordinates.
+class Player {
+public:
+    explicit Player(std::uint64_t seed = 5)
+        : w(seed)
+    {
+        w->show();
+        if (!QTest::qWaitForWindowExposed(&*w))
+            qFatal("window not exposed");
+    }
+
+    void clickAt(QPoint client)
+    {
+        const QPoint inWindow = w->centralWidget()->mapTo(&*w, client);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, inWindow);
+    }
+    void click(Field f) { clickAt({38 + 60 * f.column, 254 + 60 * f.row}); }
+    void press(QPushButton* button) { clickAt(button->geometry().center()); }
+    void digit(int d) { press(w->findChild<QPushButton*>(QStringLiteral("bt%1").arg(d))); }
+
+    QColor fill(Field f) const { return w.fill(f.row, f.column); }
+    QString text(Field f) const { return w.text(f.row, f.column); }
+    Field selection() const
+    {
+        return {QuenloTestAccess::selRow(*w), QuenloTestAccess::selCol(*w)};
+    }
+    int rows() const { return QuenloTestAccess::rows(*w); }
+    int solution(Field f) const { return QuenloTestAccess::grid(*w)[f.row][f.column]; }
+
+    // Changeable fields of the puzzle, row by row, and the first given one.
+    QList<Field> changeable() const
+    {
+        QList<Field> fields;
+        for (int r = 0; r < rows(); ++r)
+            for (int c = 0; c < kColumns; ++c)
+                if (fill({r, c}) != yellow)
+                    fields.append({r, c});
+        return fields;
+    }
+    Field given() const
+    {
+        for (int r = 0; r < rows(); ++r)
+            for (int c = 0; c < kColumns; ++c)
+                if (fill({r, c}) == yellow)
+                    return {r, c};
+        return {};
+    }
+
+    void writeSolution(bool leaveZerosEmpty = false)
+    {
+        for (Field f : changeable()) {
+            click(f);
+            if (leaveZerosEmpty && solution(f) == 0)
+                press(w->btClear);
+            else
+                digit(solution(f));
+        }
+    }
+
+    QString phase() const
+    {
+        return QStringLiteral("Done %1, Clear all %2, Show %3")
+            .arg(w->btDone->isEnabled() ? "on" : "off", w->btClearAll->isEnabled() ? "on" : "off",
+                 w->btShow->isEnabled() ? "on" : "off");
+    }
+
+    TestWindow w;
+};
+
+const QString solving = "Done on, Clear all on, Show off";
+const QString closed = "Done off, Clear all off, Show off"; // solved or revealed
+const QString failed = "Done off, Clear all off, Show on";
+
+const QString successText = "You have successfully solved this Quenlo puzzle!";
+const QString failureText = "Sorry. Your numbers are no valid solution of this Quenlo puzzle !";
+
+bool sameField(Field a, Field b)
+{
+    return a.row == b.row && a.column == b.column;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QColor)
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selectionAndEntry_data();
+    void selectionAndEntry();
+    void clicksOutsideFieldTextsDoNothing();
+    void clearAllEmptiesChangeableFieldsOfThePuzzleRowsOnly();
+    void doneJudgesTheGrid_data();
+    void doneJudgesTheGrid();
+    void doneLeavesTheSelectedFieldRed();
+    void buttonsChangeAfterTheBoxIsClosed();
+    void showRevealsTheSolution();
+    void showLeavesHiddenRowsAlone();
+    void playGoesOnAfterACheck();
+};
+
+// A script over two changeable fields A and B and a given field G:
+//   "A" / "B" / "G" click that field, a digit presses its button, "C" Clear,
+//   "X" Clear all, "D" Done.
+// Expected: A's and B's fill and text, and the selection ("A", "B" or "-").
+void PlayTest::selectionAndEntry_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QColor>("fillA");
+    QTest::addColumn<QString>("textA");
+    QTest::addColumn<QColor>("fillB");
+    QTest::addColumn<QString>("textB");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("click selects") << "A" << red << "" << white << "" << "A";
+    QTest::newRow("second click deselects") << "A A" << white << "" << white << "" << "-";
+    QTest::newRow("last digit wins") << "A 3 5" << lime << "5" << white << "" << "A";
+    QTest::newRow("clear keeps the target") << "A 3 C" << white << "" << white << "" << "A";
+    QTest::newRow("digit after clear") << "A 3 C 4" << lime << "4" << white << "" << "A";
+    QTest::newRow("selection moves") << "A 2 B" << lime << "2" << red << "" << "B";
+    QTest::newRow("moving off a red field restores it") << "A B" << white << "" << red << "" << "B";
+    QTest::newRow("written field reselected") << "A 2 A" << red << "2" << white << "" << "A";
+    QTest::newRow("deselect with a digit") << "A 2 A A" << lime << "2" << white << "" << "-";
+    QTest::newRow("given refuses, selection stays") << "A G" << red << "" << white << "" << "A";
+    QTest::newRow("digit after given click") << "A G 6" << lime << "6" << white << "" << "A";
+    QTest::newRow("digit without selection") << "5" << white << "" << white << "" << "-";
+    QTest::newRow("clear without selection") << "A 5 A A C" << lime << "5" << white << "" << "-";
+    QTest::newRow("clear all deselects") << "A 3 B X 7" << white << "" << white << "" << "-";
+    QTest::newRow("done deselects, red stays") << "A D" << red << "" << white << "" << "-";
+    QTest::newRow("digit after done does nothing") << "A D 4" << red << "" << white << "" << "-";
+    QTest::newRow("stale red restored by its text") << "A 8 A D A" << lime << "8" << white << "" << "-";
+    QTest::newRow("stale red deselects") << "A D A" << white << "" << white << "" << "-";
+    QTest::newRow("other field after done") << "A D B" << red << "" << red << "" << "B";
+}
+
+void PlayTest::selectionAndEntry()
+{
+    QFETCH(QString, script);
+    Player p;
+    const QList<Field> fields = p.changeable();
+    const Field a = fields.first();
+    const Field b = fields.last();
+    const Field g = p.given();
+    const QString givenText = p.text(g);
+
+    for (const QString& step : script.split(' ')) {
+        if (step == "A")
+            p.click(a);
+        else if (step == "B")
+            p.click(b);
+        else if (step == "G")
+            p.click(g);
+        else if (step == "C")
+            p.press(p.w->btClear);
+        else if (step == "X")
+            p.press(p.w->btClearAll);
+        else if (step == "D")
+            p.press(p.w->btDone);
+        else
+            p.digit(step.toInt());
+    }
+
+    QTEST(p.fill(a), "fillA");
+    QTEST(p.text(a), "textA");
+    QTEST(p.fill(b), "fillB");
+    QTEST(p.text(b), "textB");
+    QFETCH(QString, selected);
+    const Field sel = p.selection();
+    const QString actual = sameField(sel, a) ? "A" : sameField(sel, b) ? "B" : sel.row == -1 ? "-" : "?";
+    QCOMPARE(actual, selected);
+    QCOMPARE(sel.row == -1, sel.column == -1);
+    QCOMPARE(p.fill(g), yellow);
+    QCOMPARE(p.text(g), givenText);
+}
+
+void PlayTest::clicksOutsideFieldTextsDoNothing()
+{
+    Player p;
+    const Field a = p.changeable().first();
+    const QPoint square(8 + 60 * a.column, 224 + 60 * a.row);
+    p.clickAt(square + QPoint(30, 4));  // band above the text
+    p.clickAt(square + QPoint(30, 55)); // band below it
+    p.clickAt(p.w->laSum3->geometry().center());
+    p.clickAt(p.w->StaticText1->geometry().center());
+    p.clickAt(p.w->edHelp->geometry().center());
+    p.clickAt({38 + 60 * 4, 254 + 60 * 5}); // a field of the hidden sixth row
+    QCOMPARE(p.selection().row, -1);
+    QCOMPARE(p.fill(a), white);
+
+    p.clickAt(square + QPoint(30, 11)); // the text's top edge is inside
+    QCOMPARE(p.fill(a), red);
+}
+
+void PlayTest::clearAllEmptiesChangeableFieldsOfThePuzzleRowsOnly()
+{
+    Player p;
+    p.w->mOptionsSize6->trigger();
+    p.w->mPuzzleNew->trigger();
+    p.w->mOptionsSize4->trigger();
+    p.w->mPuzzleNew->trigger();
+    // Rows 4 and 5 are hidden and keep what the 6-row puzzle left there.
+    QList<QColor> hiddenFills;
+    QStringList hiddenTexts;
+    for (int r = 4; r < 6; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            hiddenFills << p.fill({r, c}), hiddenTexts << p.text({r, c});
+
+    QList<Field> givens;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            if (p.fill({r, c}) == yellow)
+                givens.append({r, c});
+    const QList<Field> fields = p.changeable();
+    p.click(fields[0]);
+    p.digit(1);
+    p.click(fields[1]);
+    p.press(p.w->btClearAll);
+
+    for (Field f : p.changeable()) {
+        QCOMPARE(p.fill(f), white);
+        QCOMPARE(p.text(f), QString());
+    }
+    for (Field f : givens) {
+        QCOMPARE(p.fill(f), yellow);
+        QCOMPARE(p.text(f), QString::number(p.solution(f)));
+    }
+    int i = 0;
+    for (int r = 4; r < 6; ++r)
+        for (int c = 0; c < kColumns; ++c, ++i)
+            QVERIFY(p.fill({r, c}) == hiddenFills[i] && p.text({r, c}) == hiddenTexts[i]);
+    QCOMPARE(p.selection().row, -1);
+    p.digit(9); // nothing selected any more
+    QCOMPARE(p.text(fields[1]), QString());
+    QCOMPARE(p.phase(), solving);
+}
+
+void PlayTest::doneJudgesTheGrid_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<bool>("solved");
+
+    for (int rows : {4, 5, 6}) {
+        const QByteArray n = QByteArray::number(rows) + " rows: ";
+        QTest::newRow(n + "the solution") << rows << "solution" << true;
+        QTest::newRow(n + "zeros left empty") << rows << "zeros empty" << true;
+        QTest::newRow(n + "empty grid") << rows << "empty" << false;
+        QTest::newRow(n + "one digit off") << rows << "one off" << false;
+    }
+}
+
+void PlayTest::doneJudgesTheGrid()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, grid);
+    QFETCH(bool, solved);
+    Player p(static_cast<std::uint64_t>(rows) * 31);
+    if (rows == 4)
+        p.w->mOptionsSize4->trigger();
+    if (rows == 6)
+        p.w->mOptionsSize6->trigger();
+    p.w->mPuzzleNew->trigger();
+
+    if (grid != "empty")
+        p.writeSolution(grid == "zeros empty");
+    if (grid == "one off") {
+        const Field f = p.changeable().last();
+        p.click(f);
+        p.digit((p.solution(f) + 1) % 10);
+    }
+    p.press(p.w->btDone);
+
+    QCOMPARE(p.w.recorded.messages.size(), 1);
+    QCOMPARE(p.w.recorded.messages[0].title, QString("Quenlo"));
+    QCOMPARE(p.w.recorded.messages[0].text, solved ? successText : failureText);
+    QCOMPARE(p.phase(), solved ? closed : failed);
+    p.press(p.w->btDone); // disabled: no second verdict
+    QCOMPARE(p.w.recorded.messages.size(), 1);
+}
+
+void PlayTest::doneLeavesTheSelectedFieldRed()
+{
+    Player p;
+    const Field a = p.changeable().first();
+    p.click(a);
+    p.digit(3);
+    p.click(a);
+    p.press(p.w->btDone);
+    QCOMPARE(p.fill(a), red);
+    QCOMPARE(p.text(a), QString("3"));
+    QCOMPARE(p.selection().row, -1);
+}
+
+void PlayTest::buttonsChangeAfterTheBoxIsClosed()
+{
+    // While the box is up the puzzle is still in its solving phase.
+    Recorded recorded;
+    Seams seams = recordingSeams(9, recorded);
+    QString phaseDuringBox;
+    TfQuenlo* window = nullptr;
+    seams.showMessage = [&](QWidget*, const QString&, const QString&) {
+        phaseDuringBox = QStringLiteral("%1%2%3").arg(window->btDone->isEnabled())
+                             .arg(window->btClearAll->isEnabled()).arg(window->btShow->isEnabled());
+    };
+    TfQuenlo w(nullptr, seams);
+    window = &w;
+    w.btDone->click();
+    QCOMPARE(phaseDuringBox, QString("110"));
+    QVERIFY(w.btShow->isEnabled());
+}
+
+void PlayTest::showRevealsTheSolution()
+{
+    Player p(21);
+    const QList<Field> fields = p.changeable();
+    const Field g = p.given();
+    const QString givenText = p.text(g);
+    const Field wrong = fields[0];
+    const Field right = fields[1];
+    p.click(wrong);
+    p.digit((p.solution(wrong) + 1) % 10);
+    p.click(right);
+    p.digit(p.solution(right));
+    p.click(fields[2]);           // red when Done runs, and stays red
+    p.press(p.w->btDone);
+    p.click(fields[3]);           // selected between the check and Show
+    QCOMPARE(p.phase(), failed);
+    p.press(p.w->btShow);
+
+    for (Field f : fields) {
+        QCOMPARE(p.fill(f), lime);
+        QCOMPARE(p.text(f), QString::number(p.solution(f)));
+    }
+    QCOMPARE(p.fill(g), yellow);
+    QCOMPARE(p.text(g), givenText);
+    QVERIFY(sameField(p.selection(), fields[3])); // Show leaves the selection
+    QCOMPARE(p.phase(), closed);
+    p.press(p.w->btShow);
+    QCOMPARE(p.phase(), closed);
+}
+
+void PlayTest::showLeavesHiddenRowsAlone()
+{
+    Player p(8);
+    p.w->mOptionsSize6->trigger();
+    p.w->mPuzzleNew->trigger();
+    Field low{5, 0};
+    while (p.fill(low) == yellow)
+        ++low.column;
+    p.click(low);
+    p.digit(7);
+    p.w->mOptionsSize4->trigger();
+    p.w->mPuzzleNew->trigger();
+    const QColor before = p.fill(low);
+    p.press(p.w->btDone);
+    p.press(p.w->btShow);
+    QCOMPARE(p.fill(low), before);
+    QCOMPARE(p.text(low), QString("7"));
+}
+
+void PlayTest::playGoesOnAfterACheck()
+{
+    Player p;
+    p.press(p.w->btDone);
+    QCOMPARE(p.phase(), failed);
+    const Field a = p.changeable().first();
+    p.click(a);
+    p.digit(2);
+    QCOMPARE(p.fill(a), lime);
+    QCOMPARE(p.text(a), QString("2"));
+    p.press(p.w->btClearAll); // disabled after the check
+    QCOMPARE(p.text(a), QString("2"));
+}
+
+QTEST_MAIN(PlayTest)
+#include "play_test.moc"
