@@ -37,41 +37,41 @@ void TfQuenlo::mPuzzleExitClick(QObject*)
     close(); // as the close box does: no question, nothing saved
 }
 
+// The size and level items form no radio group: each handler sets every
+// mark of its group, in menu order.
+void TfQuenlo::checkOnly(std::initializer_list<QAction*> group, const QAction* chosen)
+{
+    for (QAction* item : group)
+        item->setChecked(item == chosen);
+}
+
 void TfQuenlo::mOptionsSize4Click(QObject*)
 {
-    mOptionsSize4->setChecked(true);
-    mOptionsSize5->setChecked(false);
-    mOptionsSize6->setChecked(false);
+    checkOnly({mOptionsSize4, mOptionsSize5, mOptionsSize6}, mOptionsSize4);
     iNewRows = 4;
 }
 
 void TfQuenlo::mOptionsSize5Click(QObject*)
 {
-    mOptionsSize4->setChecked(false);
-    mOptionsSize5->setChecked(true);
-    mOptionsSize6->setChecked(false);
+    checkOnly({mOptionsSize4, mOptionsSize5, mOptionsSize6}, mOptionsSize5);
     iNewRows = 5;
 }
 
 void TfQuenlo::mOptionsSize6Click(QObject*)
 {
-    mOptionsSize4->setChecked(false);
-    mOptionsSize5->setChecked(false);
-    mOptionsSize6->setChecked(true);
+    checkOnly({mOptionsSize4, mOptionsSize5, mOptionsSize6}, mOptionsSize6);
     iNewRows = 6;
 }
 
 void TfQuenlo::mOptionsLevel1Click(QObject*)
 {
-    mOptionsLevel1->setChecked(true);
-    mOptionsLevel2->setChecked(false);
+    checkOnly({mOptionsLevel1, mOptionsLevel2}, mOptionsLevel1);
     iNewLevel = 1;
 }
 
 void TfQuenlo::mOptionsLevel2Click(QObject*)
 {
-    mOptionsLevel1->setChecked(false);
-    mOptionsLevel2->setChecked(true);
+    checkOnly({mOptionsLevel1, mOptionsLevel2}, mOptionsLevel2);
     iNewLevel = 2;
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 class QAction;
@@ -101,6 +102,7 @@ private:
     void buildLayout();
     void buildMenu();
     void bindHandlers();
+    static void checkOnly(std::initializer_list<QAction*> group, const QAction* chosen);
 
     // The puzzle state.
     int iNewRows = 0;  // row count for the next puzzle (4..6)
