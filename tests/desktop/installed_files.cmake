@@ -1,10 +1,12 @@
 # The files the game installs, relative to the installation prefix: the one
 # binary, the icon in the hicolor theme under the application id, the menu
-# entry, the software-centre entry and the licence. Shared by the install and
+# entry, the software-centre entry, the licence, the changelog and the manual
+# page. Shared by the install and
 # the .deb checks.
 set(QUENLO_INSTALLED_FILES
   bin/quenlo
   share/applications/io.github.quenlo.Quenlo.desktop
+  share/doc/quenlo/changelog.gz
   share/doc/quenlo/copyright
   share/icons/hicolor/128x128/apps/io.github.quenlo.Quenlo.png
   share/icons/hicolor/16x16/apps/io.github.quenlo.Quenlo.png
@@ -13,6 +15,7 @@ set(QUENLO_INSTALLED_FILES
   share/icons/hicolor/48x48/apps/io.github.quenlo.Quenlo.png
   share/icons/hicolor/64x64/apps/io.github.quenlo.Quenlo.png
   share/icons/hicolor/scalable/apps/io.github.quenlo.Quenlo.svg
+  share/man/man6/quenlo.6.gz
   share/metainfo/io.github.quenlo.Quenlo.metainfo.xml
 )
 
