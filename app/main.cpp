@@ -22,6 +22,8 @@ int main(int, char* argv[])
     for (const int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1x%1/quenlo.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quenlo.Quenlo"));
 
     auto window = std::make_unique<TfQuenlo>();
     fQuenlo = window.get();
