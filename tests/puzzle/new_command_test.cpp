@@ -1,0 +1,431 @@
+// Puzzle > New on a window: the puzzle it makes for each size and level, the
+// rows it shows and hides, and what it resets from any phase.
+#include "quenlo_test_access.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QColor yellow{255, 255, 0};
+const QColor red{255, 0, 0};
+const QColor lime{0, 255, 0};
+const QColor white{255, 255, 255};
+
+const QString solvedText = QStringLiteral("You have successfully solved this Quenlo puzzle!");
+const QString failedText =
+    QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !");
+
+struct Range {
+    int minimum;
+    int maximum;
+};
+
+// Given fields per column, by rows and level.
+Range givensPerColumn(int rows, int level)
+{
+    switch (rows * 10 + level) {
+    case 41: return {2, 3};
+    case 42: return {2, 2};
+    case 51: return {2, 4};
+    case 52: return {2, 3};
+    case 61: return {3, 5};
+    default: return {2, 4};
+    }
+}
+
+void choose(TestWindow& w, int rows, int level)
+{
+    (rows == 4 ? w->mOptionsSize4 : rows == 5 ? w->mOptionsSize5 : w->mOptionsSize6)->trigger();
+    (level == 1 ? w->mOptionsLevel1 : w->mOptionsLevel2)->trigger();
+}
+
+QPushButton* digitButton(TestWindow& w, int digit)
+{
+    const std::array<QPushButton*, kColumns> buttons{w->bt0, w->bt1, w->bt2, w->bt3, w->bt4,
+                                                     w->bt5, w->bt6, w->bt7, w->bt8, w->bt9};
+    return buttons[digit];
+}
+
+void clickField(TestWindow& w, int row, int column)
+{
+    QTest::mouseClick(QuenloTestAccess::labels(*w)[row][column], Qt::LeftButton);
+}
+
+QString phaseOf(const TestWindow& w)
+{
+    return QStringLiteral("Done %1, Clear all %2, Show %3")
+        .arg(w->btDone->isEnabled() ? "on" : "off", w->btClearAll->isEnabled() ? "on" : "off",
+             w->btShow->isEnabled() ? "on" : "off");
+}
+
+// Everything New makes, field by field, with the sums: for comparing puzzles
+// and for seeing that nothing changed.
+QStringList snapshot(const TestWindow& w)
+{
+    QStringList state{QStringLiteral("rows %1 level %2").arg(QuenloTestAccess::rows(*w))
+                          .arg(QuenloTestAccess::level(*w)),
+                      phaseOf(w)};
+    const Grid& grid = QuenloTestAccess::grid(*w);
+    for (int r = 0; r < kMaxRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            state << QStringLiteral("%1 %2 '%3' %4")
+                         .arg(grid[r][c])
+                         .arg(w.fill(r, c).name(), w.text(r, c),
+                              QuenloTestAccess::labels(*w)[r][c]->isHidden() ? "hidden" : "shown");
+    for (TStaticText* sum : QuenloTestAccess::sumLabels(*w))
+        state << QStringLiteral("%1 at %2").arg(sum->text()).arg(sum->y());
+    return state;
+}
+
+// What is wrong with the puzzle on screen, if anything, for a fresh puzzle of
+// this size and level.
+QString puzzleProblem(const TestWindow& w, int rows, int level)
+{
+    if (QuenloTestAccess::rows(*w) != rows || QuenloTestAccess::level(*w) != level)
+        return QStringLiteral("puzzle of %1 rows, level %2").arg(QuenloTestAccess::rows(*w))
+            .arg(QuenloTestAccess::level(*w));
+    if (QuenloTestAccess::selRow(*w) != -1 || QuenloTestAccess::selCol(*w) != -1)
+        return QStringLiteral("a field is selected");
+    if (!w->btDone->isEnabled() || !w->btClearAll->isEnabled() || w->btShow->isEnabled())
+        return phaseOf(w);
+
+    const Grid& grid = QuenloTestAccess::grid(*w);
+    const auto& shapes = QuenloTestAccess::shapes(*w);
+    const auto& labels = QuenloTestAccess::labels(*w);
+    for (int r = 0; r < kMaxRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const QString where = QStringLiteral("field %1,%2").arg(r).arg(c);
+            if (r >= rows) {
+                if (!shapes[r][c]->isHidden() || !labels[r][c]->isHidden())
+                    return where + QStringLiteral(" not hidden");
+                continue;
+            }
+            if (!shapes[r][c]->isVisibleTo(&*w) || !labels[r][c]->isVisibleTo(&*w))
+                return where + QStringLiteral(" not shown");
+            const int digit = grid[r][c];
+            if (digit < 0 || digit > 9)
+                return where + QStringLiteral(" holds %1").arg(digit);
+            const bool given = w.fill(r, c) == yellow && w.text(r, c) == QString::number(digit);
+            const bool open = w.fill(r, c) == white && w.text(r, c).isEmpty();
+            if (!given && !open)
+                return where + QStringLiteral(" is %1 with '%2'").arg(w.fill(r, c).name(),
+                                                                      w.text(r, c));
+        }
+    }
+
+    for (int r = 0; r < rows; ++r) {
+        std::array<int, kColumns> sorted = grid[r];
+        std::sort(sorted.begin(), sorted.end());
+        for (int d = 0; d < kColumns; ++d)
+            if (sorted[d] != d)
+                return QStringLiteral("row %1 is no ordering of the digits").arg(r);
+        for (int c = 0; c < kColumns; ++c)
+            for (int dr = 0; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const int r2 = r + dr;
+                    const int c2 = c + dc;
+                    if ((dr == 0 && dc <= 0) || r2 >= rows || c2 < 0 || c2 >= kColumns)
+                        continue;
+                    if (grid[r][c] == grid[r2][c2])
+                        return QStringLiteral("fields %1,%2 and %3,%4 touch with the same digit")
+                            .arg(r).arg(c).arg(r2).arg(c2);
+                }
+    }
+
+    const Range range = givensPerColumn(rows, level);
+    const int sumTop = rows == 4 ? 472 : rows == 5 ? 532 : 592;
+    for (int c = 0; c < kColumns; ++c) {
+        int givens = 0;
+        int sum = 0;
+        for (int r = 0; r < rows; ++r) {
+            givens += w.fill(r, c) == yellow ? 1 : 0;
+            sum += grid[r][c];
+        }
+        if (givens < range.minimum || givens > range.maximum)
+            return QStringLiteral("%1 givens in column %2").arg(givens).arg(c);
+        const TStaticText* sumText = QuenloTestAccess::sumLabels(*w)[c];
+        if (QuenloTestAccess::sums(*w)[c] != sum || sumText->text() != QString::number(sum))
+            return QStringLiteral("column %1 adds up to %2, shown '%3', kept %4")
+                .arg(c).arg(sum).arg(sumText->text()).arg(QuenloTestAccess::sums(*w)[c]);
+        if (sumText->y() != sumTop || sumText->isHidden())
+            return QStringLiteral("sum %1 at Top %2").arg(c).arg(sumText->y());
+    }
+    return {};
+}
+
+// Writes the stored solution into every field that is not given, with the mouse.
+void writeSolution(TestWindow& w)
+{
+    const int rows = QuenloTestAccess::rows(*w);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (w.fill(r, c) == yellow)
+                continue;
+            clickField(w, r, c);
+            if (w.fill(r, c) != red)
+                clickField(w, r, c); // it was selected, and the first click let it go
+            digitButton(w, QuenloTestAccess::grid(*w)[r][c])->click();
+        }
+    }
+}
+
+} // namespace
+
+class NewCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstPuzzle();
+    void puzzles_data();
+    void puzzles();
+    void hiddenRowsRepaintedWhenShownAgain();
+    void fromEachPhase_data();
+    void fromEachPhase();
+    void selectionDoesNotSurvive();
+    void optionsTakeEffectAtNew_data();
+    void optionsTakeEffectAtNew();
+    void seedDecidesThePuzzles_data();
+    void seedDecidesThePuzzles();
+};
+
+void NewCommandTest::firstPuzzle()
+{
+    TestWindow w(3);
+    const QString problem = puzzleProblem(w, 5, 1);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void NewCommandTest::puzzles_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("level");
+    for (int rows = 4; rows <= kMaxRows; ++rows)
+        for (int level = 1; level <= 2; ++level)
+            QTest::addRow("%d rows, level %d", rows, level) << rows << level;
+}
+
+void NewCommandTest::puzzles()
+{
+    QFETCH(int, rows);
+    QFETCH(int, level);
+
+    TestWindow w(static_cast<std::uint64_t>(rows * 10 + level));
+    choose(w, rows, level);
+    // Over many puzzles every possible number of givens turns up.
+    const Range range = givensPerColumn(rows, level);
+    std::array<int, kMaxRows + 1> columnsWithGivens{};
+    for (int round = 0; round < 40; ++round) {
+        w->mPuzzleNew->trigger();
+        const QString problem = puzzleProblem(w, rows, level);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("puzzle %1: %2").arg(round)
+                                                   .arg(problem)));
+        for (int c = 0; c < kColumns; ++c) {
+            int givens = 0;
+            for (int r = 0; r < rows; ++r)
+                givens += w.fill(r, c) == yellow ? 1 : 0;
+            ++columnsWithGivens[givens];
+        }
+    }
+    for (int n = range.minimum; n <= range.maximum; ++n)
+        QVERIFY2(columnsWithGivens[n] > 0, qPrintable(QStringLiteral("never %1 givens").arg(n)));
+}
+
+// Rows hidden by a smaller puzzle keep what they showed, and a later larger
+// puzzle shows them painted afresh.
+void NewCommandTest::hiddenRowsRepaintedWhenShownAgain()
+{
+    TestWindow w(11);
+    choose(w, 6, 1);
+    w->mPuzzleNew->trigger();
+    const auto& shapes = QuenloTestAccess::shapes(*w);
+    const auto& labels = QuenloTestAccess::labels(*w);
+    for (int c = 0; c < kColumns; ++c) {
+        shapes[4][c]->setBrushColor(red);
+        labels[4][c]->setText(QStringLiteral("8"));
+        shapes[5][c]->setBrushColor(lime);
+        labels[5][c]->setText(QString::number(9 - c));
+    }
+
+    choose(w, 4, 1);
+    w->mPuzzleNew->trigger();
+    QString problem = puzzleProblem(w, 4, 1);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int c = 0; c < kColumns; ++c) {
+        QCOMPARE(w.fill(4, c), red);
+        QCOMPARE(w.text(4, c), QStringLiteral("8"));
+        QCOMPARE(w.fill(5, c), lime);
+    }
+
+    choose(w, 6, 1);
+    w->mPuzzleNew->trigger();
+    problem = puzzleProblem(w, 6, 1);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void NewCommandTest::fromEachPhase_data()
+{
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("solving") << "solving";
+    QTest::newRow("solved") << "solved";
+    QTest::newRow("failed") << "failed";
+    QTest::newRow("revealed") << "revealed";
+}
+
+void NewCommandTest::fromEachPhase()
+{
+    QFETCH(QString, phase);
+
+    TestWindow w(21);
+    // Some player's work: a digit in one field and another field selected.
+    int changeable = 0;
+    for (int c = 0; c < kColumns && changeable < 2; ++c) {
+        if (w.fill(0, c) == yellow)
+            continue;
+        clickField(w, 0, c);
+        if (changeable++ == 0)
+            w->bt7->click();
+    }
+
+    if (phase == "solved") {
+        writeSolution(w);
+        w->btDone->click();
+        QCOMPARE(w.recorded.messages.size(), 1);
+        QCOMPARE(w.recorded.messages[0].text, solvedText);
+        QCOMPARE(phaseOf(w), QStringLiteral("Done off, Clear all off, Show off"));
+    } else if (phase == "failed" || phase == "revealed") {
+        w->btClearAll->click();
+        w->btDone->click();
+        QCOMPARE(w.recorded.messages.size(), 1);
+        QCOMPARE(w.recorded.messages[0].text, failedText);
+        QCOMPARE(phaseOf(w), QStringLiteral("Done off, Clear all off, Show on"));
+        if (phase == "revealed") {
+            w->btShow->click();
+            QCOMPARE(phaseOf(w), QStringLiteral("Done off, Clear all off, Show off"));
+        }
+    }
+
+    w->mPuzzleNew->trigger();
+    const QString problem = puzzleProblem(w, 5, 1);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A field selected before New is not selected after it, whether it became a
+// given field or not: a digit pressed right after New changes nothing.
+void NewCommandTest::selectionDoesNotSurvive()
+{
+    TestWindow w(31);
+    bool becameGiven = false;
+    bool stayedOpen = false;
+    for (int round = 0; round < 60 && !(becameGiven && stayedOpen); ++round) {
+        const int r = round % 5;
+        int c = (3 * round) % kColumns;
+        for (int tries = 0; tries < kColumns && w.fill(r, c) == yellow; ++tries)
+            c = (c + 1) % kColumns;
+        if (w.fill(r, c) == yellow)
+            continue; // a row of givens only
+        clickField(w, r, c);
+        QCOMPARE(w.fill(r, c), red);
+        QCOMPARE(QuenloTestAccess::selRow(*w), r);
+
+        w->mPuzzleNew->trigger();
+        QCOMPARE(QuenloTestAccess::selRow(*w), -1);
+        QCOMPARE(QuenloTestAccess::selCol(*w), -1);
+        (w.fill(r, c) == yellow ? becameGiven : stayedOpen) = true;
+        const QStringList before = snapshot(w);
+        digitButton(w, (round + 4) % kColumns)->click();
+        QCOMPARE(snapshot(w), before);
+        w->btClear->click();
+        QCOMPARE(snapshot(w), before);
+    }
+    QVERIFY(becameGiven);
+    QVERIFY(stayedOpen);
+}
+
+void NewCommandTest::optionsTakeEffectAtNew_data()
+{
+    QTest::addColumn<int>("rowsBefore");
+    QTest::addColumn<int>("levelBefore");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<int>("levelAfter");
+
+    QTest::newRow("5/1 to 6/2") << 5 << 1 << 6 << 2;
+    QTest::newRow("5/1 to 4/1") << 5 << 1 << 4 << 1;
+    QTest::newRow("6/1 to 4/2") << 6 << 1 << 4 << 2;
+    QTest::newRow("4/2 to 6/1") << 4 << 2 << 6 << 1;
+    QTest::newRow("6/2 to 5/2") << 6 << 2 << 5 << 2;
+    QTest::newRow("4/1 to 4/2") << 4 << 1 << 4 << 2;
+}
+
+void NewCommandTest::optionsTakeEffectAtNew()
+{
+    QFETCH(int, rowsBefore);
+    QFETCH(int, levelBefore);
+    QFETCH(int, rowsAfter);
+    QFETCH(int, levelAfter);
+
+    TestWindow w(41);
+    choose(w, rowsBefore, levelBefore);
+    w->mPuzzleNew->trigger();
+    const QStringList before = snapshot(w);
+
+    choose(w, rowsAfter, levelAfter);
+    QCOMPARE(snapshot(w), before);
+    QString problem = puzzleProblem(w, rowsBefore, levelBefore);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // From now on every puzzle has the new size and level.
+    for (int round = 0; round < 5; ++round) {
+        w->mPuzzleNew->trigger();
+        problem = puzzleProblem(w, rowsAfter, levelAfter);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+}
+
+void NewCommandTest::seedDecidesThePuzzles_data()
+{
+    QTest::addColumn<quint64>("seedA");
+    QTest::addColumn<quint64>("seedB");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("same seed") << quint64(51) << quint64(51) << true;
+    QTest::newRow("large seed") << ~quint64(0) << ~quint64(0) << true;
+    QTest::newRow("next seed") << quint64(51) << quint64(52) << false;
+    QTest::newRow("seed 0 and 1") << quint64(0) << quint64(1) << false;
+}
+
+// The same seed gives the same run of puzzles, through option changes;
+// another seed gives others.
+void NewCommandTest::seedDecidesThePuzzles()
+{
+    QFETCH(quint64, seedA);
+    QFETCH(quint64, seedB);
+    QFETCH(bool, same);
+
+    auto run = [](quint64 seed) {
+        TestWindow w(seed);
+        QList<QStringList> puzzles{snapshot(w)};
+        const int steps[][2] = {{5, 1}, {6, 2}, {6, 2}, {4, 1}, {4, 2}, {5, 2}, {6, 1}};
+        for (const auto& step : steps) {
+            choose(w, step[0], step[1]);
+            w->mPuzzleNew->trigger();
+            puzzles << snapshot(w);
+        }
+        return puzzles;
+    };
+    const QList<QStringList> a = run(seedA);
+    const QList<QStringList> b = run(seedB);
+    if (same) {
+        QCOMPARE(a, b);
+    } else {
+        for (qsizetype i = 0; i < a.size(); ++i)
+            QVERIFY2(a[i] != b[i], qPrintable(QStringLiteral("puzzle %1 alike").arg(i)));
+    }
+}
+
+QTEST_MAIN(NewCommandTest)
+#include "new_command_test.moc"

@@ -1,0 +1,153 @@
+// The verdict on a player's grid, for 4, 5 and 6 rows.
+#include "puzzle/verdict.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Grid)
+Q_DECLARE_METATYPE(ColumnSums)
+
+namespace {
+
+// The column sums a grid shows, an empty field counting nothing.
+ColumnSums sumsOf(const Grid& entries, int rows)
+{
+    ColumnSums sums{};
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (entries[row][column] > 0)
+                sums[column] += entries[row][column];
+    return sums;
+}
+
+// A solution as New stores it; its first 4 or 5 rows are solutions as well.
+const Grid kSolution{{
+    {4, 3, 2, 1, 5, 8, 0, 9, 7, 6},
+    {6, 0, 5, 8, 9, 7, 3, 4, 2, 1},
+    {8, 1, 3, 6, 4, 2, 9, 5, 7, 0},
+    {5, 9, 2, 8, 0, 7, 1, 3, 4, 6},
+    {1, 3, 5, 7, 4, 6, 8, 9, 0, 2},
+    {8, 7, 1, 0, 5, 9, 3, 2, 6, 4},
+}};
+
+// A grid of shifted rows, (3 r + c) mod 10: no equal digits touch, and if one
+// field takes the digit of a touching field, that pair is the only equal one
+// (3 x + y is 0 mod 10 for |x|, |y| <= 2 only at x = y = 0).
+Grid shiftedRows()
+{
+    Grid grid{};
+    for (int row = 0; row < kMaxRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            grid[row][column] = (3 * row + column) % kColumns;
+    return grid;
+}
+
+void addCase(const char* name, int rows, const Grid& entries, const ColumnSums& sums,
+             bool solved)
+{
+    QTest::addRow("%d rows: %s", rows, name) << rows << entries << sums << solved;
+}
+
+} // namespace
+
+class VerdictTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isSolved_data();
+    void isSolved();
+};
+
+void VerdictTest::isSolved_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<Grid>("entries");
+    QTest::addColumn<ColumnSums>("sums");
+    QTest::addColumn<bool>("solved");
+
+    for (int rows = 4; rows <= kMaxRows; ++rows) {
+        const Grid& solution = kSolution;
+        const ColumnSums solutionSums = sumsOf(solution, rows);
+
+        addCase("stored solution", rows, solution, solutionSums, true);
+
+        Grid zerosEmpty = solution;
+        for (int row = 0; row < rows; ++row)
+            for (int& cell : zerosEmpty[row])
+                cell = cell == 0 ? kEmptyEntry : cell;
+        addCase("solution with its zeros left empty", rows, zerosEmpty, solutionSums, true);
+
+        for (int delta : {+1, -1}) {
+            ColumnSums wrong = solutionSums;
+            wrong[kColumns - 1] += delta;
+            addCase(delta > 0 ? "sum of column 9 one too high" : "sum of column 9 one too low",
+                    rows, solution, wrong, false);
+        }
+
+        // Not the stored solution and not even a set of orderings: row 0 takes
+        // a 7 beside its 0, so it holds two 7s; the sums are the grid's own.
+        const Grid shifted = shiftedRows();
+        Grid other = shifted;
+        other[0][0] = 7;
+        addCase("other grid, a digit twice in a row", rows, other, sumsOf(other, rows), true);
+
+        // Equal digits touching in each direction around a field in the row
+        // above the last, so that the last row takes part too.
+        const int row = rows - 2;
+        const int column = 4;
+        const struct {
+            const char* name;
+            int dr;
+            int dc;
+        } directions[] = {
+            {"equal digits left", 0, -1},        {"equal digits right", 0, 1},
+            {"equal digits above", -1, 0},       {"equal digits below", 1, 0},
+            {"equal digits above left", -1, -1}, {"equal digits above right", -1, 1},
+            {"equal digits below left", 1, -1},  {"equal digits below right", 1, 1},
+        };
+        for (const auto& direction : directions) {
+            Grid touching = shifted;
+            touching[row + direction.dr][column + direction.dc] = touching[row][column];
+            addCase(direction.name, rows, touching, sumsOf(touching, rows), false);
+        }
+
+        // Empty fields count nothing, but two that touch are equal.
+        Grid emptiesApart = shifted;
+        emptiesApart[0][3] = kEmptyEntry;
+        emptiesApart[rows - 1][6] = kEmptyEntry;
+        addCase("two empty fields apart", rows, emptiesApart, sumsOf(emptiesApart, rows), true);
+        Grid emptiesSideBySide = shifted;
+        emptiesSideBySide[1][8] = kEmptyEntry;
+        emptiesSideBySide[1][9] = kEmptyEntry;
+        addCase("two empty fields side by side", rows, emptiesSideBySide,
+                sumsOf(emptiesSideBySide, rows), false);
+        Grid emptiesDiagonal = shifted;
+        emptiesDiagonal[rows - 2][1] = kEmptyEntry;
+        emptiesDiagonal[rows - 1][0] = kEmptyEntry;
+        addCase("two empty fields diagonal", rows, emptiesDiagonal,
+                sumsOf(emptiesDiagonal, rows), false);
+
+        // Rows from `rows` on are not part of the puzzle: a copy of the last
+        // row under it would touch itself and change every sum if it were read.
+        if (rows < kMaxRows) {
+            Grid garbage = solution;
+            for (int below = rows; below < kMaxRows; ++below)
+                garbage[below] = solution[rows - 1];
+            garbage[kMaxRows - 1][0] = kEmptyEntry;
+            garbage[kMaxRows - 1][1] = kEmptyEntry;
+            addCase("garbage in the rows below", rows, garbage, solutionSums, true);
+        }
+    }
+}
+
+void VerdictTest::isSolved()
+{
+    QFETCH(int, rows);
+    QFETCH(Grid, entries);
+    QFETCH(ColumnSums, sums);
+    QFETCH(bool, solved);
+
+    QCOMPARE(::isSolved(entries, rows, sums), solved);
+}
+
+QTEST_GUILESS_MAIN(VerdictTest)
+#include "verdict_test.moc"
