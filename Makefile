@@ -1,6 +1,11 @@
 # Two commands on a fresh Debian 12 machine:
 #   make run   installs what is missing, builds a Release and starts the game
-#   make test  installs what is missing, builds and runs every test through CTest
+#   make test  installs what is missing, builds and runs every test through CTest:
+#              once in $(BUILD_DIR) (with the static analysis), and once more
+#              under AddressSanitizer and UndefinedBehaviorSanitizer in
+#              $(SANITIZE_DIR)
+# and, when wanted:
+#   make soak  a million actions of random play under the sanitizers
 # BUILD_DIR, JOBS and the like may be set on the command line.
 
 BUILD_DIR ?= build
@@ -12,11 +17,21 @@ CMAKE_FLAGS ?=
 # Debian packages the build, the game and the tests need.
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	xvfb xauth xdotool x11-utils imagemagick openbox wmctrl fonts-dejavu-core \
-	desktop-file-utils appstream dpkg-dev file
+	desktop-file-utils appstream dpkg-dev file \
+	clang-tidy cppcheck
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all deps run test build release clean
+# A sanitizer report stops the program at once, with a stack trace, and fails
+# its test; leaks are reported at exit, less the few inside libraries that are
+# not ours (tests/stress/lsan.supp says which and why).
+SANITIZE_ENV := \
+	ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0
+CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+.PHONY: all deps run test build release sanitize soak clean
 
 all: build
 
@@ -41,8 +56,18 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLO_WARNINGS_AS_ERRORS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLO_SANITIZE=ON \
+		-DQUENLO_WARNINGS_AS_ERRORS=ON -DQUENLO_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+# Every test, then every test but the soak again under the sanitizers.
+test: build sanitize
+	$(CTEST) --test-dir $(BUILD_DIR)
+	$(SANITIZE_ENV) $(CTEST) --test-dir $(SANITIZE_DIR) -LE soak
+
+soak: sanitize
+	$(SANITIZE_ENV) $(CTEST) --test-dir $(SANITIZE_DIR) -L soak
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)
