@@ -131,6 +131,13 @@ void checkState(const Snapshot& s, QStringList& problems)
 
     if (!s.windowShown)
         problems << QStringLiteral("window: closed");
+
+    // The keyboard reaches the tab-stop buttons only: never a field, a memo or Show.
+    static const QStringList tabStops{"btDone", "bt1", "bt2", "bt3", "bt4", "bt5", "bt6",
+                                      "bt7", "bt8", "bt9", "btClear", "btClearAll", "bt0"};
+    if (!s.focus.isEmpty() && (!tabStops.contains(s.focus) || !s.focusEnabled))
+        problems << QStringLiteral("focus: on %1 (%2)")
+                        .arg(s.focus, s.focusEnabled ? "enabled" : "disabled");
 }
 
 // The range of given fields per column for rows and level.

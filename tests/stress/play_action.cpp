@@ -3,6 +3,7 @@
 #include "window/tfquenlo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -17,10 +18,10 @@ constexpr int kTextInset = 10;
 
 // A left click at a point of the client area, delivered to the window as the
 // platform delivers it, so the window itself finds the control under the point.
-void clickAt(TfQuenlo& window, QPoint clientPoint)
+void clickAt(TfQuenlo& window, QPoint clientPoint, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPoint inWindow = window.centralWidget()->mapTo(&window, clientPoint);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+    QTest::mouseClick(window.windowHandle(), button, Qt::NoModifier, inWindow);
 }
 
 void clickButton(TfQuenlo& window, const QPushButton* button)
@@ -37,6 +38,24 @@ const QPushButton* digitButton(const TfQuenlo& window, int digit)
 
 } // namespace
 
+std::optional<Action> buttonWithFocus(const TfQuenlo& window)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (int d = 0; d < 10; ++d) {
+        if (focus == digitButton(window, d))
+            return Action::digit(d);
+    }
+    if (focus == window.btClear)
+        return Action::simple(Action::Kind::Clear);
+    if (focus == window.btClearAll)
+        return Action::simple(Action::Kind::ClearAll);
+    if (focus == window.btDone)
+        return Action::simple(Action::Kind::Done);
+    if (focus == window.btShow)
+        return Action::simple(Action::Kind::Show);
+    return std::nullopt;
+}
+
 QString Action::describe() const
 {
     switch (kind) {
@@ -45,6 +64,8 @@ QString Action::describe() const
             return QStringLiteral("click the text of field (%1, %2)").arg(row).arg(column);
         return QStringLiteral("click the text of field (%1, %2) at +%3,+%4 in its square")
             .arg(row).arg(column).arg(dx).arg(dy);
+    case Kind::FieldRight:
+        return QStringLiteral("right-click the text of field (%1, %2)").arg(row).arg(column);
     case Kind::FieldBand:
         return QStringLiteral("click square (%1, %2) at +%3,+%4, %5 its text")
             .arg(row).arg(column).arg(dx).arg(dy)
@@ -71,6 +92,10 @@ QString Action::describe() const
         return QStringLiteral("Help > Source and copyright");
     case Kind::Website:
         return QStringLiteral("Help > website");
+    case Kind::Tab:
+        return QStringLiteral("press Tab");
+    case Kind::Space:
+        return QStringLiteral("press Space");
     }
     return QStringLiteral("?");
 }
@@ -86,6 +111,9 @@ void perform(TfQuenlo& window, const Action& action)
         break;
     case Kind::FieldBand:
         clickAt(window, square + QPoint(action.dx, action.dy));
+        break;
+    case Kind::FieldRight:
+        clickAt(window, square + QPoint(kField / 2, kField / 2), Qt::RightButton);
         break;
     case Kind::Digit:
         clickButton(window, digitButton(window, action.value));
@@ -122,6 +150,12 @@ void perform(TfQuenlo& window, const Action& action)
         break;
     case Kind::Website:
         window.mHelpWebsite->trigger();
+        break;
+    case Kind::Tab:
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        break;
+    case Kind::Space:
+        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
         break;
     }
     // Let the window repaint what changed, as it would between two clicks.

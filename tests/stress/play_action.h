@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TfQuenlo;
 
 struct Action {
@@ -11,6 +13,7 @@ struct Action {
         FieldText, // a click on a field's text (also in hidden rows): at its centre,
                    // or at a point of it given by dx, dy
         FieldBand, // a click in the square's band above or below its text
+        FieldRight, // a right-button click at the centre of a field's text
         Digit,     // the button "0".."9"
         Clear,
         ClearAll,
@@ -22,11 +25,13 @@ struct Action {
         About,     // Help > About
         Licence,   // Help > Source and copyright
         Website,   // Help > "Mindquarry" website
+        Tab,       // the Tab key: the focus moves to the next button
+        Space,     // the Space key: presses the button that has the focus
     };
 
     Kind kind = Kind::New;
-    int row = 0;    // FieldText, FieldBand
-    int column = 0; // FieldText, FieldBand
+    int row = 0;    // FieldText, FieldBand, FieldRight
+    int column = 0; // FieldText, FieldBand, FieldRight
     bool atCentre = true; // FieldText
     int dx = 0;     // the point inside the square, from its top-left corner:
     int dy = 0;     // 10..49 on the text, 0..9 above it, 50..59 below it
@@ -41,6 +46,7 @@ struct Action {
     {
         return {Kind::FieldBand, row, column, false, dx, dy};
     }
+    static Action rightClick(int row, int column) { return {Kind::FieldRight, row, column}; }
     static Action digit(int d) { return {Kind::Digit, 0, 0, true, 0, 0, d}; }
     static Action size(int rows) { return {Kind::Size, 0, 0, true, 0, 0, rows}; }
     static Action level(int level) { return {Kind::Level, 0, 0, true, 0, 0, level}; }
@@ -51,5 +57,10 @@ struct Action {
 };
 
 // Does the action on the shown window: clicks go through the window's own
-// mouse handling at a point of its client area; menu items are triggered.
+// mouse handling at a point of its client area, keys through its keyboard
+// handling; menu items are triggered.
 void perform(TfQuenlo& window, const Action& action);
+
+// The click that Space makes on the button with the focus (a digit, Clear,
+// Clear all, Done or Show), or nothing when no button has it.
+std::optional<Action> buttonWithFocus(const TfQuenlo& window);

@@ -1,6 +1,7 @@
 #include "play_snapshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 
 Fill fillOf(const QColor& colour)
@@ -85,5 +86,9 @@ Snapshot Snapshot::of(const TestWindow& window)
                      w.mOptionsSize6->isChecked()};
     s.levelChecked = {w.mOptionsLevel1->isChecked(), w.mOptionsLevel2->isChecked()};
     s.windowShown = w.isVisible();
+    if (const QWidget* focus = QApplication::focusWidget()) {
+        s.focus = focus->objectName();
+        s.focusEnabled = focus->isEnabled();
+    }
     return s;
 }

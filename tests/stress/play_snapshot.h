@@ -47,6 +47,8 @@ struct Snapshot {
     std::array<bool, 3> sizeChecked{};  // "4 x 10", "5 x 10", "6 x 10"
     std::array<bool, 2> levelChecked{}; // "Level 1", "Level 2"
     bool windowShown = false;
+    QString focus;             // the name of the widget with the keyboard focus
+    bool focusEnabled = false;
 
     static Snapshot of(const TestWindow& window);
 };

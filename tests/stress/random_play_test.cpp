@@ -42,8 +42,9 @@ public:
         if (plant)
             plant(*window_);
         (*window_)->show();
-        if (!QTest::qWaitForWindowExposed(window_->window.get()))
-            startProblems_ << QStringLiteral("window: not exposed");
+        (*window_)->activateWindow(); // keys go to the active window
+        if (!QTest::qWaitForWindowActive(window_->window.get()))
+            startProblems_ << QStringLiteral("window: not active");
         const Snapshot s = Snapshot::of(*window_);
         model_.adoptPuzzle(s);
         startProblems_ += checker_.freshPuzzle(s);
@@ -59,16 +60,20 @@ public:
         Recorded& recorded = window_->recorded;
         recorded.messages.clear();
         recorded.urls.clear();
+        // Space presses the button with the focus, whichever that is now.
+        const Action effect = action.kind == Action::Kind::Space
+            ? buttonWithFocus(**window_).value_or(action)
+            : action;
         perform(**window_, action);
 
         const Snapshot s = Snapshot::of(*window_);
-        model_.apply(action);
+        model_.apply(effect);
         QStringList problems;
-        if (action.kind == Action::Kind::New) {
+        if (effect.kind == Action::Kind::New) {
             model_.adoptPuzzle(s);
             problems = checker_.freshPuzzle(s);
         } else {
-            problems = checker_.afterAction(s, action.kind);
+            problems = checker_.afterAction(s, effect.kind);
         }
         problems += model_.compare(s);
 
@@ -122,8 +127,14 @@ public:
         }
         int roll = pick(1000);
         auto take = [&roll](int weight) { return (roll -= weight) < 0; };
-        if (take(330))
+        if (take(290))
             return Action::field(pick(kMaxRows), pick(kColumns));
+        if (take(10))
+            return Action::rightClick(pick(kMaxRows), pick(kColumns));
+        if (take(15))
+            return Action::simple(Kind::Tab);
+        if (take(15))
+            return Action::simple(Kind::Space);
         if (take(100))
             return Action::fieldAt(pick(kMaxRows), pick(kColumns), pick(60), 10 + pick(40));
         if (take(80))

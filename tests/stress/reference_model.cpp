@@ -94,8 +94,11 @@ void ReferenceModel::apply(const Action& action)
         if (action.row < rows_)
             select(action.row, action.column);
         break;
-    case Kind::FieldBand:
-        break; // the square outside its text takes no click
+    case Kind::FieldBand:  // the square outside its text takes no click
+    case Kind::FieldRight: // only the left button clicks
+    case Kind::Tab:
+    case Kind::Space:      // with no button to press
+        break;
     case Kind::Digit:
         write(QString::number(action.value));
         break;
