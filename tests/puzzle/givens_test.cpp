@@ -149,14 +149,15 @@ void GivensTest::chooseGivens()
             for (int column = 0; column < kColumns; ++column) {
                 const int added = grid[row][column] - solution[row][column];
                 const bool expected = row < rows ? (added == 0 || added == kGivenMark) : added == 0;
-                QVERIFY2(expected, qPrintable(QStringLiteral("puzzle %1, cell %2,%3: %4 added")
-                                                  .arg(puzzle).arg(row).arg(column).arg(added)));
+                if (!expected)
+                    QFAIL(qPrintable(QStringLiteral("puzzle %1, cell %2,%3: %4 added")
+                                         .arg(puzzle).arg(row).arg(column).arg(added)));
             }
         }
         for (unsigned set : marksOf(grid, rows)) {
             const int count = std::popcount(set);
-            QVERIFY2(count >= range.minimum && count <= range.maximum,
-                     qPrintable(QStringLiteral("puzzle %1: %2 givens").arg(puzzle).arg(count)));
+            if (count < range.minimum || count > range.maximum)
+                QFAIL(qPrintable(QStringLiteral("puzzle %1: %2 givens").arg(puzzle).arg(count)));
             QVERIFY(count >= 2);
             QVERIFY(count < rows);
             ++sets.count[set];

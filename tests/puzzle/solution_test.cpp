@@ -355,12 +355,13 @@ void SolutionTest::solutionsPassTheVerdict()
         buildSolution(grid, rows, random);
         ColumnSums sums{};
         for (int row = 0; row < rows; ++row) {
-            QVERIFY2(isPermutation(grid[row]),
-                     qPrintable(QStringLiteral("round %1, row %2").arg(round).arg(row)));
+            if (!isPermutation(grid[row]))
+                QFAIL(qPrintable(QStringLiteral("round %1, row %2").arg(round).arg(row)));
             for (int column = 0; column < kColumns; ++column)
                 sums[column] += grid[row][column];
         }
-        QVERIFY2(isSolved(grid, rows, sums), qPrintable(QStringLiteral("round %1").arg(round)));
+        if (!isSolved(grid, rows, sums))
+            QFAIL(qPrintable(QStringLiteral("round %1 fails the verdict").arg(round)));
     }
 }
 
