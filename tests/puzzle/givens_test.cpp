@@ -166,7 +166,7 @@ void GivensTest::chooseGivens()
 
     QVERIFY(sets.impossibleCellsEmpty());
     const int degrees = sets.possibleCells() - 1;
-    const double statistic = sets.statistic(kPuzzles * kColumns);
+    const double statistic = sets.statistic(long{kPuzzles} * kColumns);
     const double critical = chi_square::criticalValue(degrees, 1e-9);
     QVERIFY2(statistic <= critical,
              qPrintable(QStringLiteral("chi-square %1 with %2 degrees of freedom, critical %3")

@@ -142,8 +142,8 @@ struct Outcome {
 
 Outcome checkDistribution(Generator generate, const Mappings& mappings, int rows, long samples)
 {
-    std::vector<double> withinRow(kColumns * kColumns, 0.0);
-    std::vector<double> betweenRows(kColumns * kColumns, 0.0);
+    std::vector<double> withinRow(std::size_t{kColumns} * kColumns, 0.0);
+    std::vector<double> betweenRows(std::size_t{kColumns} * kColumns, 0.0);
     for (int a = 0; a < kColumns; ++a) {
         for (int b = 0; b < kColumns; ++b) {
             withinRow[a * kColumns + b] = a == b ? 0.0 : 1.0 / 90.0;
