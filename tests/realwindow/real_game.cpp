@@ -1,0 +1,283 @@
+#include "real_game.h"
+
+#include <QDir>
+#include <QHash>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAnswerMs = 20000; // a frozen game fails a ping only after this long
+
+// The menu as the player sees it. The keyboard skips separators, so the list of
+// each menu holds only the items that can be chosen.
+const QStringList kMenuBar{"Puzzle", "Options", "Help"};
+const QHash<QString, QStringList> kMenus{
+    {"Puzzle", {"New", "Exit"}},
+    {"Options", {"Puzzle size", "Difficulty"}},
+    {"Puzzle size", {"4 x 10", "5 x 10", "6 x 10"}},
+    {"Difficulty", {"Level 1", "Level 2"}},
+    {"Help", {"Source and copyright", "\"Mindquarry\" website", "About"}},
+};
+
+QProcessEnvironment toolEnvironment(const XSession& x)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x.display());
+    return environment;
+}
+
+} // namespace
+
+RealGame::RealGame(XSession& x, QString program) : x_(x), program_(std::move(program)) {}
+
+RealGame::~RealGame()
+{
+    if (isRunning()) {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+}
+
+QString RealGame::start(const QStringList& arguments, const QString& pathFirst)
+{
+    // The game gets the X server and nothing of the desktop the tests run in.
+    QProcessEnvironment environment = toolEnvironment(x_);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const char* name : {"QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP",
+                             "DESKTOP_SESSION", "WAYLAND_DISPLAY", "XAUTHORITY",
+                             "SESSION_MANAGER", "QT_ENABLE_HIGHDPI_SCALING"})
+        environment.remove(QString::fromLatin1(name));
+    const QString runtime = QDir(x_.tempPath()).filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    if (!pathFirst.isEmpty())
+        environment.insert(QStringLiteral("PATH"),
+                           pathFirst + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    startTiedToDriver(process_, program_, arguments);
+    if (!process_.waitForStarted(10000))
+        return QStringLiteral("cannot start %1: %2").arg(program_, process_.errorString());
+    pid_ = process_.processId();
+
+    // The main window: the game's one viewable, managed window that is nobody's dialog.
+    // Message boxes carry the same title but are transient for it.
+    const bool mapped = QTest::qWaitFor(
+        [&] {
+            if (!isRunning())
+                return true;
+            const QList<xcb_window_t> candidates = ownWindows(false);
+            const auto main = std::ranges::find_if(candidates, [&](xcb_window_t candidate) {
+                return x_.attributes(candidate).viewable && x_.transientFor(candidate) == XCB_NONE
+                       && x_.title(candidate) == QLatin1String("Quenlo");
+            });
+            if (main == candidates.end())
+                return false;
+            window_ = *main;
+            return true;
+        },
+        30000);
+    if (!mapped || window_ == XCB_NONE)
+        return QStringLiteral("no window titled \"Quenlo\" appeared; output:\n") + output();
+    // Openbox may still place the frame; the geometry counts once the frame is known.
+    if (!QTest::qWaitFor([&] { return x_.cardinals(window_, "_NET_FRAME_EXTENTS").size() == 4; },
+                         10000))
+        return QStringLiteral("the window manager did not frame the window");
+    if (!settle())
+        return QStringLiteral("the game does not answer pings");
+    geometry_ = x_.rootGeometry(window_);
+    if (menuBarHeight() <= 0)
+        return QStringLiteral("the window is only %1 high").arg(geometry_.height());
+    const QImage first = shotWhen([](const QImage& shot) {
+        const QRgb corner = fill(shot, 0, 0);
+        return corner == colour::kYellow || corner == colour::kWhite;
+    });
+    const QRgb corner = fill(first, 0, 0);
+    if (corner != colour::kYellow && corner != colour::kWhite)
+        return QStringLiteral("the window shows no puzzle");
+    return {};
+}
+
+QList<xcb_window_t> RealGame::ownWindows(bool overrideRedirect)
+{
+    QList<xcb_window_t> found;
+    for (const xcb_window_t candidate : x_.windows()) {
+        const XSession::Attributes attributes = x_.attributes(candidate);
+        if (attributes.exists && attributes.overrideRedirect == overrideRedirect
+            && x_.pid(candidate) == pid_)
+            found << candidate;
+    }
+    return found;
+}
+
+bool RealGame::popupOpen()
+{
+    return std::ranges::any_of(ownWindows(true), [&](xcb_window_t popup) {
+        return x_.attributes(popup).viewable;
+    });
+}
+
+bool RealGame::run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(toolEnvironment(x_));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(tool, arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+bool RealGame::settle()
+{
+    // The toolkit answers a ping as soon as it reads it, but hands input on to its
+    // widgets one pass of its event loop later, and repaints one pass after that.
+    // A ping sent after the answer to the one before is read in a later pass, so
+    // by the answer to the fourth the input has been handled and its picture is on
+    // the screen (or a message box it opened is up).
+    for (int i = 0; i < 4; ++i)
+        if (!x_.ping(window_, kAnswerMs))
+            return false;
+    return true;
+}
+
+// The server handles the pointer move before the click that follows it in the same
+// request stream, so nothing waits in between (mousemove --sync would stall when
+// the pointer is already there, and click waits 100 ms after itself by default).
+bool RealGame::clickAt(QPoint root)
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(root.x()), QString::number(root.y()),
+                QStringLiteral("click"), QStringLiteral("--delay"), QStringLiteral("0"),
+                QStringLiteral("1")});
+}
+
+bool RealGame::movePointerAway()
+{
+    const QRect screen = x_.rootGeometry(x_.root());
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(screen.right() - 5),
+                QString::number(screen.bottom() - 5)});
+}
+
+bool RealGame::typeKeys(const QStringList& keys)
+{
+    return run(QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")}
+                   + keys);
+}
+
+bool RealGame::click(QPoint client)
+{
+    return clickAt(clientOrigin() + client) && settle();
+}
+
+bool RealGame::clickField(int row, int column, int dy)
+{
+    return click(layout::fieldCentre(row, column) + QPoint(0, dy));
+}
+
+bool RealGame::menu(const QStringList& path)
+{
+    const qsizetype title = kMenuBar.indexOf(path.value(0));
+    if (title < 0 || path.size() < 2)
+        return false;
+    // A click on the first title opens its menu with no item active. Left moves to
+    // the title before (from the first to the last) and opens its menu with the first
+    // item active; Right would open that item's submenu instead, if it has one. Right
+    // on an item with a submenu opens it with its first item active; Down steps on.
+    // The pointer then leaves the window, lest it hover over a title or an item
+    // while the keys walk the menus.
+    if (!clickAt(geometry_.topLeft() + QPoint(30, menuBarHeight() / 2))
+        || !QTest::qWaitFor([&] { return popupOpen(); }, kAnswerMs)
+        || !movePointerAway() || !settle())
+        return false;
+    QStringList keys;
+    if (title == 0)
+        keys << QStringLiteral("Down");
+    for (qsizetype i = title; i > 0 && i < kMenuBar.size(); ++i)
+        keys << QStringLiteral("Left");
+    for (qsizetype level = 1; level < path.size(); ++level) {
+        const qsizetype item = kMenus.value(path[level - 1]).indexOf(path[level]);
+        if (item < 0)
+            return false;
+        for (qsizetype i = 0; i < item; ++i)
+            keys << QStringLiteral("Down");
+        keys << (level + 1 < path.size() ? QStringLiteral("Right") : QStringLiteral("Return"));
+    }
+    if (!typeKeys(keys))
+        return false;
+    // Exit may end the game here; otherwise every menu must be closed again.
+    return QTest::qWaitFor([&] { return !isRunning() || (!popupOpen() && settle()); }, kAnswerMs);
+}
+
+QImage RealGame::shot()
+{
+    if (!settle())
+        return {};
+    return x_.grab(QRect(clientOrigin(), QSize(layout::kClientWidth, layout::kClientHeight)));
+}
+
+QImage RealGame::shotWhen(const std::function<bool(const QImage&)>& condition, int timeoutMs)
+{
+    QImage last;
+    const bool met = QTest::qWaitFor([&] {
+        last = shot();
+        return !last.isNull() && condition(last);
+    }, timeoutMs);
+    Q_UNUSED(met); // the caller judges the last shot itself
+    return last;
+}
+
+std::optional<RealGame::Box> RealGame::box()
+{
+    for (const xcb_window_t candidate : ownWindows(false))
+        if (x_.transientFor(candidate) == window_)
+            return Box{candidate, x_.title(candidate)};
+    return std::nullopt;
+}
+
+bool RealGame::closeBox()
+{
+    const std::optional<Box> open = box();
+    if (!open)
+        return false;
+    const xcb_window_t boxWindow = open->window;
+    // The window manager maps the box some time after the game asked; then the box
+    // must hold the keyboard focus before Return can reach its OK button.
+    if (!QTest::qWaitFor([&] { return x_.attributes(boxWindow).viewable; }, kAnswerMs))
+        return false;
+    if (x_.inputFocus() != boxWindow
+        && !run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
+                                             QStringLiteral("--sync"),
+                                             QString::number(boxWindow)}))
+        return false;
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}))
+        return false;
+    return QTest::qWaitFor([&] { return !x_.attributes(boxWindow).viewable; }, kAnswerMs)
+           && settle();
+}
+
+bool RealGame::closeThroughWindowManager()
+{
+    return run(QStringLiteral("wmctrl"),
+               {QStringLiteral("-i"), QStringLiteral("-c"),
+                QStringLiteral("0x%1").arg(window_, 0, 16)});
+}
+
+int RealGame::waitForExit(int timeoutMs)
+{
+    if (!process_.waitForFinished(timeoutMs) && isRunning())
+        return -2;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+QString RealGame::output()
+{
+    output_ += process_.readAll();
+    return QString::fromLocal8Bit(output_);
+}

@@ -1,0 +1,118 @@
+// RealGame: the built quenlo binary running on an XSession, driven like a player
+// drives it (pointer, keys, the window manager) and read back from the screen.
+#pragma once
+
+#include "x_session.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QRgb>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The window's layout, in client coordinates (the area under the menu bar).
+namespace layout {
+constexpr int kClientWidth = 1106;
+constexpr int kClientHeight = 639;
+constexpr int kRows = 6;
+constexpr int kColumns = 10;
+
+constexpr QRect square(int row, int column) { return {8 + 60 * column, 224 + 60 * row, 60, 60}; }
+// The middle of the field's text, where a player clicks.
+constexpr QPoint fieldCentre(int row, int column) { return {38 + 60 * column, 254 + 60 * row}; }
+// Where a square's fill is read: inside the outline, away from the digit.
+constexpr QPoint fillProbe(int row, int column) { return square(row, column).topLeft() + QPoint(4, 4); }
+constexpr int sumTop(int rows) { return 592 - 60 * (6 - rows); }
+constexpr QRect sumBand(int rows) { return {8, sumTop(rows), 600, 40}; }
+
+constexpr QRect digitButton(int digit) { return {digit == 0 ? 624 : 664 + 38 * (digit - 1), 440, 31, 31}; }
+constexpr QRect kClear{1011, 440, 86, 31};
+constexpr QRect kClearAll{1003, 552, 94, 31};
+constexpr QRect kDone{882, 601, 94, 31};
+constexpr QRect kShow{1003, 601, 94, 31};
+// A spot of bare window background: right of the grid, under the digit buttons.
+constexpr QPoint kBackgroundProbe{800, 510};
+} // namespace layout
+
+namespace colour {
+constexpr QRgb kYellow = 0xffffff00;
+constexpr QRgb kRed = 0xffff0000;
+constexpr QRgb kLime = 0xff00ff00;
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kBlue = 0xff0000ff;
+} // namespace colour
+
+class RealGame {
+public:
+    RealGame(XSession& x, QString program);
+    ~RealGame(); // a game still running is killed
+    RealGame(const RealGame&) = delete;
+    RealGame& operator=(const RealGame&) = delete;
+
+    // Starts the game and waits until its window is mapped and shows a puzzle.
+    // pathFirst, if given, is put in front of PATH. Returns an empty string or the problem.
+    QString start(const QStringList& arguments = {}, const QString& pathFirst = {});
+
+    qint64 pid() const { return pid_; }
+    xcb_window_t window() const { return window_; }
+    QRect windowGeometry() const { return geometry_; } // menu bar and client area, on the root
+    QPoint clientOrigin() const { return geometry_.topLeft() + QPoint(0, menuBarHeight()); }
+    int menuBarHeight() const { return geometry_.height() - layout::kClientHeight; }
+
+    // Input. Each returns once the game has handled it and drawn the result
+    // (false if the game stopped answering).
+    bool click(QPoint client);
+    bool clickField(int row, int column, int dy = 0);
+    bool clickButton(const QRect& button) { return click(button.center()); }
+    // A menu command by its captions, e.g. {"Options", "Puzzle size", "4 x 10"}:
+    // a click opens the menu bar, the keyboard walks the open menus.
+    bool menu(const QStringList& path);
+    // Parks the pointer in the screen's corner, off the window (nothing hovers).
+    bool movePointerAway();
+    // Waits until the game has handled every earlier event and drawn what follows.
+    bool settle();
+
+    // The client area as it is on the screen, after settle().
+    QImage shot();
+    // Shots until one satisfies the condition or the time is up; returns the last one.
+    QImage shotWhen(const std::function<bool(const QImage&)>& condition, int timeoutMs = 10000);
+    static QRgb fill(const QImage& shot, int row, int column)
+    {
+        return shot.pixel(layout::fillProbe(row, column));
+    }
+
+    // The open message box, if any: a window of the game transient for the main window.
+    struct Box {
+        xcb_window_t window = 0;
+        QString title;
+    };
+    std::optional<Box> box();
+    // Presses Return in the open box and waits until it is gone.
+    bool closeBox();
+
+    // Asks the window manager to close the main window (WM_DELETE_WINDOW).
+    bool closeThroughWindowManager();
+    // The exit code once the process has ended; -1 for a crash, -2 if it still runs.
+    int waitForExit(int timeoutMs = 20000);
+    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    QString output(); // what the game wrote to stdout and stderr
+
+private:
+    QList<xcb_window_t> ownWindows(bool overrideRedirect);
+    bool popupOpen();
+    bool clickAt(QPoint root);
+    bool typeKeys(const QStringList& keys);
+    bool run(const QString& tool, const QStringList& arguments);
+
+    XSession& x_;
+    QString program_;
+    QProcess process_;
+    qint64 pid_ = -1;
+    xcb_window_t window_ = XCB_NONE;
+    QRect geometry_;
+    QByteArray output_;
+};

@@ -1,0 +1,79 @@
+// A private X server with a window manager, and the few X queries the real-window
+// tests need: the window tree, properties, geometry, a ping round trip and screenshots.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <memory>
+
+// Starts a child process that gets SIGTERM when the test driver dies, so that no
+// X server or game outlives a crashed or killed run.
+void startTiedToDriver(QProcess& process, const QString& program, const QStringList& arguments);
+
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Starts Xvfb on a display it picks itself (so parallel runs never collide),
+    // connects to it and starts openbox. Returns an empty string or what went wrong.
+    QString start();
+    bool isRunning() const { return connection_ != nullptr; }
+
+    QString display() const { return display_; }   // ":N"
+    QString tempPath() const { return temp_.path(); }
+
+    xcb_window_t root() const { return root_; }
+    xcb_atom_t atom(const char* name);
+
+    // Every window below the root, depth first (frames and the clients inside them).
+    QList<xcb_window_t> windows();
+    struct Attributes {
+        bool exists = false;
+        bool viewable = false;
+        bool overrideRedirect = false;
+    };
+    Attributes attributes(xcb_window_t window);
+
+    // The raw value of a property (empty when unset), in its own format.
+    QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type = XCB_ATOM_ANY);
+    QList<std::uint32_t> cardinals(xcb_window_t window, const char* name);
+    QString title(xcb_window_t window);     // _NET_WM_NAME, else WM_NAME
+    qint64 pid(xcb_window_t window);        // _NET_WM_PID, or -1
+    xcb_window_t transientFor(xcb_window_t window);
+    xcb_window_t inputFocus();
+
+    // The window's inside (without frame) in root coordinates.
+    QRect rootGeometry(xcb_window_t window);
+
+    // Sends _NET_WM_PING and waits for the answer. The toolkit answers from its GUI
+    // thread, so an answer means the program has handled every earlier event.
+    bool ping(xcb_window_t window, int timeoutMs);
+
+    // Exact pixels of a part of the screen (24-bit TrueColor root).
+    QImage grab(const QRect& rootRect);
+
+private:
+    void drainEvents();
+
+    QHash<QByteArray, xcb_atom_t> atoms_;
+    QTemporaryDir temp_;
+    QProcess server_;
+    QProcess windowManager_;
+    QString display_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_NONE;
+    std::uint32_t pingSerial_ = 0x51000000;
+};
