@@ -24,7 +24,7 @@ void BM_BuildSolution(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     RandomSource random(nextSeed());
     Grid grid{};
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         buildSolution(grid, rows, random);
         benchmark::DoNotOptimize(grid);
     }
@@ -37,7 +37,7 @@ void BM_WholeGridBaseline(benchmark::State& state)
     RandomSource random(nextSeed());
     Grid grid{};
     long attempts = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         attempts += buildWholeGrid(grid, rows, random);
         benchmark::DoNotOptimize(grid);
     }

@@ -26,7 +26,7 @@ public:
             if (run.run_type == Run::RT_Aggregate && !median)
                 continue;
             const std::string name = run.run_name.function_name + "/" + run.run_name.args;
-            if (median || !medians_.count(name))
+            if (median || !medians_.contains(name))
                 seconds_[name] = run.GetAdjustedRealTime()
                     / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (median)
@@ -42,7 +42,7 @@ public:
         if (s == seconds_.end() || f == seconds_.end() || f->second <= 0)
             return;
         std::printf("%s / %s = %.0f (%s)\n", slow.c_str(), fast.c_str(), s->second / f->second,
-                    medians_.count(slow) && medians_.count(fast) ? "medians" : "single runs");
+                    medians_.contains(slow) && medians_.contains(fast) ? "medians" : "single runs");
     }
 
 private:

@@ -16,7 +16,7 @@ void BM_NewCommand(benchmark::State& state)
     };
     TfQuenlo window(nullptr, std::move(seams));
     window.mOptionsSize6->trigger();
-    for (auto _ : state)
+    while (state.KeepRunning())
         window.mPuzzleNew->trigger();
 }
 BENCHMARK(BM_NewCommand)->Unit(benchmark::kMicrosecond);
