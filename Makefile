@@ -16,7 +16,7 @@ CMAKE_FLAGS ?=
 
 # Debian packages the build, the game and the tests need.
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
-	xvfb xauth xdotool x11-utils imagemagick openbox wmctrl fonts-dejavu-core \
+	xvfb xdotool openbox wmctrl fonts-dejavu-core \
 	libxcb1-dev desktop-file-utils appstream dpkg-dev file \
 	clang-tidy cppcheck
 
