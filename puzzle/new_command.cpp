@@ -2,6 +2,7 @@
 #include "puzzle/givens.h"
 #include "puzzle/solution.h"
 #include "window/field_colours.h"
+#include "window/layout_geometry.h"
 #include "window/tfquenlo.h"
 #include "window/tshape.h"
 #include "window/tstatictext.h"
@@ -24,7 +25,7 @@ void TfQuenlo::mPuzzleNewClick(QObject*)
     }
     // The sums stand 8 pixels under the lowest row in use.
     for (TStaticText* sumText : aSumLabels)
-        sumText->move(sumText->x(), 592 - 60 * (kMaxRows - iRows));
+        sumText->move(sumText->x(), layout::sumTop(iRows));
 
     aSums.fill(0);
     buildSolution(aGrid, iRows, *random_);

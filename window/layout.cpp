@@ -1,6 +1,7 @@
 // The window's fixed layout: every control with its place, font, colour and text.
 // Positions are pixels in the client area below the menu bar.
 #include "window/control_lookup.h"
+#include "window/layout_geometry.h"
 #include "window/tfquenlo.h"
 #include "window/tshape.h"
 #include "window/tstatictext.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-constexpr int kFieldSize = 60;
-constexpr int kGridLeft = 8;
-constexpr int kGridTop = 224;
-constexpr int kFieldTextInset = 10; // the field text leaves this band free above and below
-constexpr int kSumTop = 592;
 const QColor kCream{255, 251, 240};
 const QColor kSumBlue{0, 0, 255};
 
@@ -49,20 +45,20 @@ struct ButtonSpec {
 };
 
 const ButtonSpec kButtons[] = {
-    {&TfQuenlo::bt0, "bt0", "0", {624, 440, 31, 31}},
-    {&TfQuenlo::bt1, "bt1", "1", {664, 440, 31, 31}},
-    {&TfQuenlo::bt2, "bt2", "2", {702, 440, 31, 31}},
-    {&TfQuenlo::bt3, "bt3", "3", {740, 440, 31, 31}},
-    {&TfQuenlo::bt4, "bt4", "4", {778, 440, 31, 31}},
-    {&TfQuenlo::bt5, "bt5", "5", {816, 440, 31, 31}},
-    {&TfQuenlo::bt6, "bt6", "6", {854, 440, 31, 31}},
-    {&TfQuenlo::bt7, "bt7", "7", {892, 440, 31, 31}},
-    {&TfQuenlo::bt8, "bt8", "8", {930, 440, 31, 31}},
-    {&TfQuenlo::bt9, "bt9", "9", {968, 440, 31, 31}},
-    {&TfQuenlo::btClear, "btClear", "Clear", {1011, 440, 86, 31}},
-    {&TfQuenlo::btClearAll, "btClearAll", "Clear all", {1003, 552, 94, 31}},
-    {&TfQuenlo::btDone, "btDone", "Done", {882, 601, 94, 31}},
-    {&TfQuenlo::btShow, "btShow", "Show", {1003, 601, 94, 31}},
+    {&TfQuenlo::bt0, "bt0", "0", layout::digitButton(0)},
+    {&TfQuenlo::bt1, "bt1", "1", layout::digitButton(1)},
+    {&TfQuenlo::bt2, "bt2", "2", layout::digitButton(2)},
+    {&TfQuenlo::bt3, "bt3", "3", layout::digitButton(3)},
+    {&TfQuenlo::bt4, "bt4", "4", layout::digitButton(4)},
+    {&TfQuenlo::bt5, "bt5", "5", layout::digitButton(5)},
+    {&TfQuenlo::bt6, "bt6", "6", layout::digitButton(6)},
+    {&TfQuenlo::bt7, "bt7", "7", layout::digitButton(7)},
+    {&TfQuenlo::bt8, "bt8", "8", layout::digitButton(8)},
+    {&TfQuenlo::bt9, "bt9", "9", layout::digitButton(9)},
+    {&TfQuenlo::btClear, "btClear", "Clear", layout::kClear},
+    {&TfQuenlo::btClearAll, "btClearAll", "Clear all", layout::kClearAll},
+    {&TfQuenlo::btDone, "btDone", "Done", layout::kDone},
+    {&TfQuenlo::btShow, "btShow", "Show", layout::kShow},
 };
 
 QFont pixelFont(const QFont& base, int pixels, bool bold)
@@ -111,33 +107,32 @@ void TfQuenlo::buildLayout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFont(pixelFont(font(), 17, false));
+    setFont(pixelFont(font(), layout::kFontPixels, false));
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
     setCentralWidget(client);
     buildMenu();
 
-    StaticText1 = makeText(client, "StaticText1", {350, 6, 406, 30}, "Logic game: Quenlo.", 20);
-    edRules = makeMemo(client, "edRules", {8, 51, 1089, 157}, kRulesText);
-    edHelp = makeMemo(client, "edHelp", {624, 224, 473, 200}, kHelpText);
+    StaticText1 = makeText(client, "StaticText1", layout::kTitle, "Logic game: Quenlo.",
+                           layout::kTitleFontPixels);
+    edRules = makeMemo(client, "edRules", layout::kRules, kRulesText);
+    edHelp = makeMemo(client, "edHelp", layout::kHelp, kHelpText);
 
     // Squares first, then their texts, so each text is drawn on top of its square.
     for (int row = 0; row < kMaxRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const int left = kGridLeft + kFieldSize * column;
-            const int top = kGridTop + kFieldSize * row;
             auto* square = new TShape(client);
             square->setObjectName(fieldName("shGrid", row, column));
-            square->setGeometry(left, top, kFieldSize, kFieldSize);
-            makeText(client, fieldName("laGrid", row, column),
-                     {left, top + kFieldTextInset, kFieldSize, kFieldSize - 2 * kFieldTextInset},
-                     "1", 25);
+            square->setGeometry(layout::square(row, column));
+            makeText(client, fieldName("laGrid", row, column), layout::fieldText(row, column), "1",
+                     layout::kDigitFontPixels);
         }
     }
     for (int column = 0; column < kColumns; ++column) {
         auto* sum = makeText(client, QStringLiteral("laSum%1").arg(column),
-                             {kGridLeft + kFieldSize * column, kSumTop, kFieldSize, 40}, "1", 25);
+                             layout::sumText(column, layout::kGridRows), "1",
+                             layout::kDigitFontPixels);
         sum->setTextColor(kSumBlue);
     }
 
@@ -156,9 +151,9 @@ void TfQuenlo::buildLayout()
 
     // The window is sized by its client area; nothing is anchored, so resizing
     // the frame leaves every control where it is.
-    client->resize(1106, 639);
-    resize(1106, mMenu->sizeHint().height() + 639);
-    move(314, 8);
+    client->resize(layout::kClientWidth, layout::kClientHeight);
+    resize(layout::kClientWidth, mMenu->sizeHint().height() + layout::kClientHeight);
+    move(layout::kWindowPosition);
 }
 
 void TfQuenlo::buildMenu()

@@ -4,6 +4,8 @@
 
 #include "x_session.h"
 
+#include "window/layout_geometry.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -14,26 +16,22 @@
 #include <functional>
 #include <optional>
 
-// The window's layout, in client coordinates (the area under the menu bar).
+// The window's layout, in client coordinates (the area under the menu bar),
+// with the points the rig clicks and reads.
 namespace layout {
-constexpr int kClientWidth = 1106;
-constexpr int kClientHeight = 639;
-constexpr int kRows = 6;
-constexpr int kColumns = 10;
+constexpr int kRows = kGridRows;
+constexpr int kColumns = kGridColumns;
 
-constexpr QRect square(int row, int column) { return {8 + 60 * column, 224 + 60 * row, 60, 60}; }
 // The middle of the field's text, where a player clicks.
-constexpr QPoint fieldCentre(int row, int column) { return {38 + 60 * column, 254 + 60 * row}; }
+constexpr QPoint fieldCentre(int row, int column)
+{
+    const QRect text = fieldText(row, column);
+    return text.topLeft() + QPoint(text.width() / 2, text.height() / 2);
+}
 // Where a square's fill is read: inside the outline, away from the digit.
 constexpr QPoint fillProbe(int row, int column) { return square(row, column).topLeft() + QPoint(4, 4); }
-constexpr int sumTop(int rows) { return 592 - 60 * (6 - rows); }
-constexpr QRect sumBand(int rows) { return {8, sumTop(rows), 600, 40}; }
+constexpr QRect sumBand(int rows) { return {kGridLeft, sumTop(rows), kFieldSize * kGridColumns, kSumHeight}; }
 
-constexpr QRect digitButton(int digit) { return {digit == 0 ? 624 : 664 + 38 * (digit - 1), 440, 31, 31}; }
-constexpr QRect kClear{1011, 440, 86, 31};
-constexpr QRect kClearAll{1003, 552, 94, 31};
-constexpr QRect kDone{882, 601, 94, 31};
-constexpr QRect kShow{1003, 601, 94, 31};
 // A spot of bare window background: right of the grid, under the digit buttons.
 constexpr QPoint kBackgroundProbe{800, 510};
 } // namespace layout
