@@ -8,11 +8,6 @@
 
 int main(int, char* argv[])
 {
-    // The layout is in pixels and is shown unscaled, whatever the screen reports.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-
     // The program takes no arguments: the toolkit sees only the program's name,
     // so options such as -style or -reverse change nothing.
     int argc = 1;
