@@ -58,6 +58,12 @@ QString RealGame::start(const QStringList& arguments, const QString& pathFirst)
     if (!pathFirst.isEmpty())
         environment.insert(QStringLiteral("PATH"),
                            pathFirst + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    for (const auto& [name, value] : environment_) {
+        if (value.isNull())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     startTiedToDriver(process_, program_, arguments);

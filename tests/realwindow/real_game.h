@@ -7,6 +7,8 @@
 #include "window/layout_geometry.h"
 
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -54,6 +56,9 @@ public:
     // Starts the game and waits until its window is mapped and shows a puzzle.
     // pathFirst, if given, is put in front of PATH. Returns an empty string or the problem.
     QString start(const QStringList& arguments = {}, const QString& pathFirst = {});
+    // Variables that start() sets (or, with a null value, removes) in the game's
+    // environment after its own defaults, e.g. a scale factor or a theme.
+    void setEnvironment(const QString& name, const QString& value) { environment_.append({name, value}); }
 
     qint64 pid() const { return pid_; }
     xcb_window_t window() const { return window_; }
@@ -113,4 +118,5 @@ private:
     xcb_window_t window_ = XCB_NONE;
     QRect geometry_;
     QByteArray output_;
+    QList<QPair<QString, QString>> environment_;
 };

@@ -76,7 +76,8 @@ QString XSession::start()
     server_.setStandardErrorFile(temp_.filePath(QStringLiteral("xvfb.log")));
     startTiedToDriver(server_, QStringLiteral("Xvfb"),
                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("1600x1000x24"),
+                       QStringLiteral("0"),
+                       QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()),
                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!server_.waitForStarted(10000))
         return QStringLiteral("Xvfb did not start: ") + server_.errorString();

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +31,9 @@ public:
     // Starts Xvfb on a display it picks itself (so parallel runs never collide),
     // connects to it and starts openbox. Returns an empty string or what went wrong.
     QString start();
+    // The size of the screen that start() gives the server.
+    void setScreenSize(const QSize& size) { screenSize_ = size; }
+    QSize screenSize() const { return screenSize_; }
     bool isRunning() const { return connection_ != nullptr; }
 
     QString display() const { return display_; }   // ":N"
@@ -73,6 +77,7 @@ private:
     QProcess server_;
     QProcess windowManager_;
     QString display_;
+    QSize screenSize_{1600, 1000};
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE;
     std::uint32_t pingSerial_ = 0x51000000;
