@@ -25,7 +25,7 @@ const QStringList kRulesText{
     "1. In the grid fields, write the numbers from 0 to 9.",
     "2. In each row, each number must be written exactly once.",
     "3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.",
-    "4. The sum of the numbers of a row must equal the corresponding sum in the last row.",
+    "4. The sum of the numbers of a column must equal the corresponding sum in the last row.",
 };
 
 const QStringList kHelpText{

@@ -130,7 +130,7 @@ void LayoutTest::memoTexts()
                      "1. In the grid fields, write the numbers from 0 to 9.\n"
                      "2. In each row, each number must be written exactly once.\n"
                      "3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.\n"
-                     "4. The sum of the numbers of a row must equal the corresponding sum in the "
+                     "4. The sum of the numbers of a column must equal the corresponding sum in the "
                      "last row."));
     QCOMPARE(w->edHelp->toPlainText(),
              QString("Quenlo application help:\n"

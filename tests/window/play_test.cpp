@@ -1,4 +1,5 @@
 // Playing with the mouse: selecting, writing, clearing, checking and revealing.
+#include "puzzle/verdict.h"
 #include "quenlo_test_access.h"
 
 #include <QPlainTextEdit>
@@ -74,6 +75,31 @@ public:
             else
                 digit(solution(f));
         }
+    }
+
+    // The stored solution with two changeable fields of one column swapped,
+    // chosen so that the sums stay right and no equal digits touch: a row then
+    // holds a digit twice. False when this puzzle has no such pair.
+    bool writeSolutionWithASwap()
+    {
+        Grid grid = QuenloTestAccess::grid(*w);
+        const QList<Field> fields = changeable();
+        for (Field a : fields) {
+            for (Field b : fields) {
+                if (b.column != a.column || b.row <= a.row)
+                    continue;
+                std::swap(grid[a.row][a.column], grid[b.row][b.column]);
+                if (noEqualNeighbours(grid, rows())) {
+                    for (Field f : fields) {
+                        click(f);
+                        digit(grid[f.row][f.column]);
+                    }
+                    return true;
+                }
+                std::swap(grid[a.row][a.column], grid[b.row][b.column]);
+            }
+        }
+        return false;
     }
 
     QString phase() const
@@ -266,6 +292,7 @@ void PlayTest::doneJudgesTheGrid_data()
         QTest::newRow(n + "zeros left empty") << rows << "zeros empty" << true;
         QTest::newRow(n + "empty grid") << rows << "empty" << false;
         QTest::newRow(n + "one digit off") << rows << "one off" << false;
+        QTest::newRow(n + "a digit twice in a row") << rows << "swapped" << false;
     }
 }
 
@@ -281,8 +308,12 @@ void PlayTest::doneJudgesTheGrid()
         p.w->mOptionsSize6->trigger();
     p.w->mPuzzleNew->trigger();
 
-    if (grid != "empty")
+    if (grid == "swapped") {
+        while (!p.writeSolutionWithASwap())
+            p.w->mPuzzleNew->trigger();
+    } else if (grid != "empty") {
         p.writeSolution(grid == "zeros empty");
+    }
     if (grid == "one off") {
         const Field f = p.changeable().last();
         p.click(f);
