@@ -1,7 +1,8 @@
 // Done: judges the player's grid and closes the puzzle for solving.
 #include "puzzle/verdict.h"
+#include "window/board_widgets.h"
+#include "window/message_texts.h"
 #include "window/tfquenlo.h"
-#include "window/tstatictext.h"
 
 #include <QPushButton>
 
@@ -12,19 +13,10 @@ void TfQuenlo::btDoneClick(QObject*)
     iSelCol = -1;
 
     // The field texts are the only record of the player's digits.
-    Grid entries{};
-    for (int row = 0; row < iRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const QString text = aLabels[row][column]->text();
-            entries[row][column] = text.isEmpty() ? kEmptyEntry : text.toInt();
-        }
-    }
+    const Grid entries = entriesOf(readBoard(aShapes, aLabels), iRows);
     const bool solved = isSolved(entries, iRows, aSums);
 
-    seams_.showMessage(this, QStringLiteral("Quenlo"),
-                       solved ? QStringLiteral("You have successfully solved this Quenlo puzzle!")
-                              : QStringLiteral("Sorry. Your numbers are no valid solution of this "
-                                               "Quenlo puzzle !"));
+    seams_.showMessage(this, kGameTitle, solved ? kSolvedText : kFailedText);
 
     if (!solved)
         btShow->setEnabled(true);

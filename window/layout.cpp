@@ -2,6 +2,7 @@
 // Positions are pixels in the client area below the menu bar.
 #include "window/control_lookup.h"
 #include "window/layout_geometry.h"
+#include "window/message_texts.h"
 #include "window/tfquenlo.h"
 #include "window/tshape.h"
 #include "window/tstatictext.h"
@@ -103,7 +104,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geom
 void TfQuenlo::buildLayout()
 {
     setObjectName("fQuenlo");
-    setWindowTitle("Quenlo");
+    setWindowTitle(kGameTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
