@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <time.h>
+#include <ctime>
 
 class LayoutTest : public QObject {
     Q_OBJECT
