@@ -3,13 +3,13 @@
 // out from what lies behind it, the fills stay exact, the squares meet with no gap
 // and no digit is cut off. Everything is read from pixels of QWidget::grab.
 #include "quenlo_test_access.h"
+#include "text_contrast.h"
 #include "window/contrast.h"
 #include "window/field_colours.h"
 #include "window/layout_geometry.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,41 +59,6 @@ struct Shot {
     double scale = 1;
 };
 
-// What a text region shows: the colour most of it has (what stands behind the
-// text), the text's pixel that stands out most from it, and how many of the text's
-// pixels reach the minimum contrast (a stray pixel does not make a readable text).
-struct Reading {
-    QColor background;
-    QColor ink;
-    double ratio = 1;
-    int legiblePixels = 0;
-};
-
-Reading read(const Shot& shot, const QRect& device)
-{
-    QHash<QRgb, int> counts;
-    for (int y = device.top(); y <= device.bottom(); ++y)
-        for (int x = device.left(); x <= device.right(); ++x)
-            ++counts[shot.image.pixel(x, y)];
-    Reading reading;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            reading.background = QColor::fromRgb(it.key());
-        }
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double ratio = contrast::ratio(QColor::fromRgb(it.key()), reading.background);
-        if (ratio > reading.ratio) {
-            reading.ratio = ratio;
-            reading.ink = QColor::fromRgb(it.key());
-        }
-        if (ratio >= contrast::kMinimumForText)
-            reading.legiblePixels += it.value();
-    }
-    return reading;
-}
-
 // The bounding box of the pixels that differ from the background, in device pixels.
 QRect inkBox(const Shot& shot, const QRect& device, const QColor& background)
 {
@@ -103,13 +68,6 @@ QRect inkBox(const Shot& shot, const QRect& device, const QColor& background)
             if (contrast::ratio(shot.at(x, y), background) >= 1.5)
                 box |= QRect(x, y, 1, 1);
     return box;
-}
-
-// Blue well above red and green, and neither of those much above the other.
-bool plainlyBlue(const QColor& colour)
-{
-    return colour.blue() >= 200 && colour.blue() - std::max(colour.red(), colour.green()) >= 96
-           && std::abs(colour.red() - colour.green()) <= 32;
 }
 
 struct TextRegion {
@@ -215,11 +173,11 @@ void ThemeTest::everyTextStandsOut()
     const QList<TextRegion> regions = textRegions(*w);
     QVERIFY(regions.size() > 30);
     for (const TextRegion& region : regions) {
-        const Reading reading = read(shot, shot.inside(region.widget, region.rect));
+        const TextReading reading = readText(shot.image, shot.inside(region.widget, region.rect));
         if (region.behind && reading.background != *region.behind)
             failures << QStringLiteral("%1 stands on %2, not %3")
                             .arg(region.name, reading.background.name(), region.behind->name());
-        if (reading.legiblePixels < 10)
+        if (!reading.legible())
             failures << QStringLiteral("%1: %2 on %3 reaches only %4:1 (%5 pixels at 4.5:1)")
                             .arg(region.name, reading.ink.name(), reading.background.name())
                             .arg(reading.ratio, 0, 'f', 2).arg(reading.legiblePixels);
@@ -326,7 +284,7 @@ void ThemeTest::digitsAreDrawnWhole()
         texts.append(sum);
     for (const TStaticText* text : texts) {
         const QRect box = shot.inside(text, text->rect().adjusted(1, 0, -1, 0));
-        const QColor background = read(shot, box).background;
+        const QColor background = readText(shot.image, box).background;
         const QRect ink = inkBox(shot, box, background);
         const QRectF drawn = QFontMetricsF(text->font()).tightBoundingRect(text->text());
         const QString where = QStringLiteral("%1 \"%2\": ink %3x%4 in %5x%6, font draws %7x%8")
@@ -354,13 +312,13 @@ void ThemeTest::sumsFollowAPaletteChangedWhileRunning()
     const TStaticText* sum = QuenloTestAccess::sumLabels(*w)[0];
     auto sumInk = [&] {
         const Shot shot(*w);
-        return read(shot, shot.inside(sum, sum->rect()));
+        return readText(shot.image, shot.inside(sum, sum->rect()));
     };
     QCOMPARE(sumInk().ink, kPureBlue);
 
     usePalette(QStringLiteral("dark"));
     QTRY_VERIFY(sumInk().ink != kPureBlue);
-    const Reading dark = sumInk();
+    const TextReading dark = sumInk();
     QCOMPARE(dark.background, darkPalette().color(QPalette::Window));
     QVERIFY2(dark.ratio >= contrast::kMinimumForText && plainlyBlue(dark.ink),
              qPrintable(dark.ink.name()));
