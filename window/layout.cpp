@@ -19,6 +19,9 @@ namespace {
 
 const QColor kCream{255, 251, 240};
 const QColor kSumBlue{0, 0, 255};
+// The field digits and the memo texts stand on fixed light fills, so they are
+// fixed black too rather than the theme's text colour.
+const QColor kInk{0, 0, 0};
 
 const QStringList kRulesText{
     "Quenlo rules:",
@@ -95,6 +98,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geom
     memo->setFocusPolicy(Qt::NoFocus);
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, kCream);
+    palette.setColor(QPalette::Text, kInk);
     memo->setPalette(palette);
     return memo;
 }
@@ -127,14 +131,15 @@ void TfQuenlo::buildLayout()
             square->setObjectName(fieldName("shGrid", row, column));
             square->setGeometry(layout::square(row, column));
             makeText(client, fieldName("laGrid", row, column), layout::fieldText(row, column), "1",
-                     layout::kDigitFontPixels);
+                     layout::kDigitFontPixels)
+                ->setTextColor(kInk);
         }
     }
     for (int column = 0; column < kColumns; ++column) {
         auto* sum = makeText(client, QStringLiteral("laSum%1").arg(column),
                              layout::sumText(column, layout::kGridRows), "1",
                              layout::kDigitFontPixels);
-        sum->setTextColor(kSumBlue);
+        sum->setLegibleTextColor(kSumBlue);
     }
 
     for (const ButtonSpec& spec : kButtons) {

@@ -16,10 +16,14 @@ void TShape::setBrushColor(const QColor& color)
     update();
 }
 
+// The outline is one logical pixel wide on every edge, drawn as filled rectangles
+// rather than a stroke: a cosmetic pen stays one device pixel thin at scale 2 and
+// lands between pixels at fractional scales. Filled rectangles cover whole device
+// pixels at any scale, so neighbouring squares meet with no gap and the fill stays
+// one exact colour.
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), brushColor_);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), brushColor_);
 }

@@ -1,5 +1,7 @@
 #include "window/tstatictext.h"
 
+#include "window/contrast.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,10 +25,21 @@ void TStaticText::setTextColor(const QColor& color)
     setPalette(pal);
 }
 
+void TStaticText::setLegibleTextColor(const QColor& color)
+{
+    shadedForContrast_ = true;
+    setTextColor(color);
+}
+
 void TStaticText::paintEvent(QPaintEvent*)
 {
+    // Judged at each paint against the face as it is now: a theme changed while the
+    // game runs reaches the widget as a new palette, and a new palette repaints it.
+    const QColor wanted = palette().color(QPalette::WindowText);
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(shadedForContrast_
+                       ? contrast::legibleShade(wanted, palette().color(backgroundRole()))
+                       : wanted);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
 }
 

@@ -14,6 +14,9 @@ public:
     void setText(const QString& text);
 
     void setTextColor(const QColor& color);
+    // The text colour as wanted; on a window face it does not stand out from (as a
+    // blue on a dark theme), the text takes the nearest shade of it that does.
+    void setLegibleTextColor(const QColor& color);
 
 signals:
     void clicked();
@@ -26,4 +29,5 @@ protected:
 private:
     QString text_;
     bool pressed_ = false;
+    bool shadedForContrast_ = false;
 };
