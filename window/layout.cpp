@@ -1,6 +1,7 @@
 // The window's fixed layout: every control with its place, font, colour and text.
 // Positions are pixels in the client area below the menu bar.
 #include "window/control_lookup.h"
+#include "window/field_accessibility.h"
 #include "window/layout_geometry.h"
 #include "window/tfquenlo.h"
 #include "window/tshape.h"
@@ -125,8 +126,9 @@ void TfQuenlo::buildLayout()
             auto* square = new TShape(client);
             square->setObjectName(fieldName("shGrid", row, column));
             square->setGeometry(layout::square(row, column));
-            makeText(client, fieldName("laGrid", row, column), layout::fieldText(row, column), "1",
-                     layout::kDigitFontPixels);
+            auto* text = makeText(client, fieldName("laGrid", row, column),
+                                  layout::fieldText(row, column), "1", layout::kDigitFontPixels);
+            describeField(text, square, row, column);
         }
     }
     for (int column = 0; column < kColumns; ++column) {
@@ -134,6 +136,7 @@ void TfQuenlo::buildLayout()
                              layout::sumText(column, layout::kGridRows), "1",
                              layout::kDigitFontPixels);
         sum->setTextColor(kSumBlue);
+        describeSum(sum, column);
     }
 
     for (const ButtonSpec& spec : kButtons) {

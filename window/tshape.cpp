@@ -14,6 +14,7 @@ void TShape::setBrushColor(const QColor& color)
         return;
     brushColor_ = color;
     update();
+    emit brushColorChanged();
 }
 
 void TShape::paintEvent(QPaintEvent*)
