@@ -39,7 +39,7 @@ private:
     QString content() const
     {
         const QString digit = text_->text();
-        const QString shown = digit.isEmpty() ? QStringLiteral("empty") : digit;
+        QString shown = digit.isEmpty() ? QStringLiteral("empty") : digit;
         const QColor fill = square_ ? square_->brushColor() : QColor();
         if (fill == kYellow)
             return QStringLiteral("given ") + digit;
