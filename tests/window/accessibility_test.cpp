@@ -329,23 +329,25 @@ void AccessibilityTest::pressOnAGivenChangesNothing()
 
 void AccessibilityTest::nameChangesAreAnnounced_data()
 {
+    QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("content");
-    QTest::newRow("selected") << "press" << "empty, selected";
-    QTest::newRow("digit written") << "7" << "7";
-    QTest::newRow("cleared") << "clear" << "empty";
+    QTest::newRow("selected") << "" << "press" << "empty, selected";
+    QTest::newRow("digit written") << "press" << "7" << "7";
+    QTest::newRow("digit over a digit") << "press 7" << "3" << "3"; // the fill stays lime
+    QTest::newRow("cleared") << "press" << "clear" << "empty";
 }
 
 // A screen reader hears of every change to a name; the last event for the field
-// carries the name it ends with. The script runs after a press that selects it.
+// carries the name it ends with.
 void AccessibilityTest::nameChangesAreAnnounced()
 {
+    QFETCH(QString, setup);
     QFETCH(QString, script);
     QFETCH(QString, content);
     const Game game;
     const Field target = game.first(kLastRow, kWhite);
-    if (script != QLatin1String("press"))
-        game.press(target);
+    play(game, setup, target);
 
     QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
