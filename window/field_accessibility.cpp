@@ -14,12 +14,14 @@ namespace {
 class TextDescription : public QObject {
     Q_OBJECT
 public:
-    TextDescription(TStaticText* text, const TShape* square, int column, int row)
-        : QObject(text), text_(text), square_(square), column_(column), row_(row)
+    // A field's row and column, or a sum's column with a square of null.
+    TextDescription(TStaticText* text, const TShape* square, int row, int column)
+        : QObject(text), text_(text), square_(square), field_(square != nullptr), row_(row),
+          column_(column)
     {
     }
 
-    bool isField() const { return square_ != nullptr; }
+    bool isField() const { return field_; }
 
     QString name() const
     {
@@ -49,9 +51,10 @@ private:
     }
 
     TStaticText* text_;
-    QPointer<const TShape> square_;
-    int column_;
+    QPointer<const TShape> square_; // the square may go first when the window closes
+    bool field_;
     int row_;
+    int column_;
 };
 
 TextDescription* descriptionOf(const QObject* text)
@@ -126,7 +129,7 @@ void installFactoryOnce()
 void describeField(TStaticText* text, const TShape* square, int row, int column)
 {
     installFactoryOnce();
-    auto* description = new TextDescription(text, square, column, row);
+    auto* description = new TextDescription(text, square, row, column);
     QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
     QObject::connect(square, &TShape::brushColorChanged, description, &TextDescription::announce);
 }
@@ -134,7 +137,7 @@ void describeField(TStaticText* text, const TShape* square, int row, int column)
 void describeSum(TStaticText* text, int column)
 {
     installFactoryOnce();
-    auto* description = new TextDescription(text, nullptr, column, -1);
+    auto* description = new TextDescription(text, nullptr, -1, column);
     QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
 }
 
