@@ -426,13 +426,17 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
     // Done on the empty grid: the box and its text.
     QVERIFY(game.clickButton(kDone));
     QVERIFY(QTest::qWaitFor([&] { return game.box().has_value(); }, 20000));
-    const Tree withBox = reader.tree(problem);
+    const QString verdict =
+        QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !");
+    Tree withBox;
+    QVERIFY(QTest::qWaitFor([&] {
+        withBox = reader.tree(problem);
+        return !problem.isEmpty() || named(withBox, verdict);
+    }, 20000));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(std::ranges::any_of(withBox, [](const Accessible& object) {
         return object.role == QLatin1String("alert") && object.name == QLatin1String("Quenlo");
     }));
-    QVERIFY(named(withBox, QStringLiteral(
-                               "Sorry. Your numbers are no valid solution of this Quenlo puzzle !")));
     QVERIFY(game.closeBox());
 }
 
