@@ -31,8 +31,12 @@ public:
     }
 
     // Tells the screen reader the name has changed; Qt widgets do the same for theirs.
+    // Without a reader nothing is sent: Qt would still build the text's interface
+    // for each event, which made New half as slow again.
     void announce() const
     {
+        if (!QAccessible::isActive())
+            return;
         QAccessibleEvent event(text_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
