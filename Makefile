@@ -19,7 +19,8 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	xvfb xdotool openbox wmctrl fonts-dejavu-core \
 	libxcb1-dev desktop-file-utils appstream dpkg-dev file \
 	clang-tidy cppcheck \
-	qt6-gtk-platformtheme x11-xserver-utils
+	qt6-gtk-platformtheme x11-xserver-utils \
+	qt6-base-private-dev at-spi2-core dbus python3-pyatspi
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

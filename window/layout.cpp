@@ -1,6 +1,7 @@
 // The window's fixed layout: every control with its place, font, colour and text.
 // Positions are pixels in the client area below the menu bar.
 #include "window/control_lookup.h"
+#include "window/field_accessibility.h"
 #include "window/layout_geometry.h"
 #include "window/message_texts.h"
 #include "window/tfquenlo.h"
@@ -130,9 +131,10 @@ void TfQuenlo::buildLayout()
             auto* square = new TShape(client);
             square->setObjectName(fieldName("shGrid", row, column));
             square->setGeometry(layout::square(row, column));
-            makeText(client, fieldName("laGrid", row, column), layout::fieldText(row, column), "1",
-                     layout::kDigitFontPixels)
-                ->setTextColor(kInk);
+            auto* text = makeText(client, fieldName("laGrid", row, column),
+                                  layout::fieldText(row, column), "1", layout::kDigitFontPixels);
+            text->setTextColor(kInk);
+            describeField(text, square, row, column);
         }
     }
     for (int column = 0; column < kColumns; ++column) {
@@ -140,6 +142,7 @@ void TfQuenlo::buildLayout()
                              layout::sumText(column, layout::kGridRows), "1",
                              layout::kDigitFontPixels);
         sum->setLegibleTextColor(kSumBlue);
+        describeSum(sum, column);
     }
 
     for (const ButtonSpec& spec : kButtons) {

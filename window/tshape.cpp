@@ -14,6 +14,7 @@ void TShape::setBrushColor(const QColor& color)
         return;
     brushColor_ = color;
     update();
+    emit brushColorChanged();
 }
 
 // The outline is one logical pixel wide on every edge, drawn as filled rectangles

@@ -12,6 +12,9 @@ public:
     QColor brushColor() const { return brushColor_; }
     void setBrushColor(const QColor& color);
 
+signals:
+    void brushColorChanged(); // the fill is also what the field says it is
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

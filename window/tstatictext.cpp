@@ -16,6 +16,7 @@ void TStaticText::setText(const QString& text)
         return;
     text_ = text;
     update();
+    emit textChanged();
 }
 
 void TStaticText::setTextColor(const QColor& color)

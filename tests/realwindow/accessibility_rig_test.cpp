@@ -1,0 +1,444 @@
+// The built game as a screen reader meets it: on a private X server, with the
+// session D-Bus this test runs in and the AT-SPI bus started by at-spi2-core's
+// launcher. atspi_probe.py reads and presses through the bus; what it reads is
+// held against screenshots.
+#include "real_game.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace layout;
+
+constexpr int kProbeMs = 60000;
+
+struct Accessible {
+    QString name;
+    QString role;
+    QStringList states;
+    QStringList actions;
+    QString text; // null without a text interface
+
+    bool has(const char* state) const { return states.contains(QLatin1String(state)); }
+};
+using Tree = QList<Accessible>;
+
+// The game's accessible objects through the bus, and their press actions.
+class ScreenReader {
+public:
+    ScreenReader(const XSession& x, qint64 pid) : display_(x.display()), pid_(pid) {}
+
+    // Every object, or an empty tree and the problem.
+    Tree tree(QString& problem) const
+    {
+        QByteArray output;
+        problem = probe({QStringLiteral("tree")}, output);
+        Tree objects;
+        for (const QByteArray& line : output.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QJsonObject object = QJsonDocument::fromJson(line).object();
+            objects.append({object[QLatin1String("name")].toString(),
+                            object[QLatin1String("role")].toString(),
+                            object[QLatin1String("states")].toVariant().toStringList(),
+                            object[QLatin1String("actions")].toVariant().toStringList(),
+                            object[QLatin1String("text")].isNull()
+                                ? QString()
+                                : object[QLatin1String("text")].toString()});
+        }
+        if (problem.isEmpty() && objects.isEmpty())
+            problem = QStringLiteral("the probe found no objects");
+        return objects;
+    }
+
+    // Runs the press action of the one object of that name; empty or the problem.
+    QString press(const QString& name) const
+    {
+        QByteArray output;
+        return probe({QStringLiteral("press"), name}, output);
+    }
+
+private:
+    QString probe(const QStringList& command, QByteArray& output) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUENLO_PYTHON),
+                      QStringList{QStringLiteral(QUENLO_ATSPI_PROBE), QString::number(pid_)}
+                          + command);
+        if (!process.waitForFinished(kProbeMs) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0)
+            return QStringLiteral("probe %1 failed: %2 %3")
+                .arg(command.join(' '), process.errorString(),
+                     QString::fromLocal8Bit(process.readAllStandardError()));
+        output = process.readAllStandardOutput();
+        return {};
+    }
+
+    QString display_;
+    qint64 pid_;
+};
+
+bool anyBlue(const QImage& shot, const QRect& box)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (shot.pixel(x, y) == colour::kBlue)
+                return true;
+    return false;
+}
+
+QString fieldPrefix(int row, int column)
+{
+    return QStringLiteral("Row %1, column %2: ").arg(row + 1).arg(column + 1);
+}
+
+// The one object of the field, or null and the problem.
+const Accessible* field(const Tree& tree, int row, int column, QString& problem)
+{
+    const QString prefix = fieldPrefix(row, column);
+    const Accessible* found = nullptr;
+    int count = 0;
+    for (const Accessible& object : tree) {
+        if (object.name.startsWith(prefix)) {
+            found = &object;
+            ++count;
+        }
+    }
+    if (count != 1)
+        problem = QStringLiteral("%1 objects named \"%2...\"").arg(count).arg(prefix);
+    return count == 1 ? found : nullptr;
+}
+
+QString content(const Tree& tree, int row, int column)
+{
+    QString problem;
+    const Accessible* object = field(tree, row, column, problem);
+    return object ? object->name.mid(fieldPrefix(row, column).size()) : problem;
+}
+
+const Accessible* named(const Tree& tree, const QString& name)
+{
+    for (const Accessible& object : tree)
+        if (object.name == name)
+            return &object;
+    return nullptr;
+}
+
+// Which pixels of the box differ from its ground: the shape of the text drawn there.
+QByteArray glyph(const QImage& shot, const QRect& box, QRgb ground)
+{
+    QByteArray bits;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            bits += shot.pixel(x, y) == ground ? '0' : '1';
+    return bits;
+}
+
+// Each text seen is drawn one way only, and different texts differ.
+class GlyphBook {
+public:
+    QString add(const QString& text, const QByteArray& shape)
+    {
+        const auto [known, fresh] = shapes_.try_emplace(text, shape);
+        if (!fresh && known->second != shape)
+            return QStringLiteral("\"%1\" is drawn in two ways").arg(text);
+        std::set<QByteArray> distinct;
+        for (const auto& [seen, drawn] : shapes_)
+            distinct.insert(drawn);
+        if (distinct.size() != shapes_.size())
+            return QStringLiteral("\"%1\" looks like another text").arg(text);
+        return {};
+    }
+    std::map<QString, QByteArray> shapes() const { return shapes_; }
+
+private:
+    std::map<QString, QByteArray> shapes_;
+};
+
+// Every field and sum of a puzzle of `rows` rows, as read from the bus, against
+// the screenshot: a field's state against its fill, a given's digit and a sum's
+// number against the shape drawn. Returns the problem, or an empty string.
+QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, GlyphBook& givens)
+{
+    static const QRegularExpression givenName(QStringLiteral("^given (\\d)$"));
+    QString problem;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const Accessible* object = field(tree, r, c, problem);
+            if (!object)
+                return problem;
+            if (object->has("showing") != (r < rows))
+                return QStringLiteral("%1 %2 showing").arg(object->name, r < rows ? "not" : "is");
+            if (object->actions != QStringList{QStringLiteral("Press")} || object->has("focusable"))
+                return QStringLiteral("%1 has actions %2, states %3")
+                    .arg(object->name, object->actions.join(','), object->states.join(','));
+            if (r >= rows)
+                continue;
+            const QString said = content(tree, r, c);
+            const QRgb fill = RealGame::fill(shot, r, c);
+            const QRegularExpressionMatch given = givenName.match(said);
+            if (fill == colour::kWhite && said == QLatin1String("empty"))
+                continue;
+            if (fill != colour::kYellow || !given.hasMatch())
+                return QStringLiteral("%1 on a fill of #%2").arg(object->name).arg(fill, 0, 16);
+            problem = givens.add(given.captured(1), glyph(shot, fieldText(r, c), fill));
+            if (!problem.isEmpty())
+                return object->name + QStringLiteral(": ") + problem;
+        }
+    }
+    int fields = 0;
+    for (const Accessible& object : tree)
+        fields += object.name.startsWith(QLatin1String("Row "));
+    if (fields != kRows * kColumns)
+        return QStringLiteral("%1 field objects").arg(fields);
+
+    GlyphBook sums;
+    const QRgb background = shot.pixel(kBackgroundProbe);
+    for (int c = 0; c < kColumns; ++c) {
+        const QRegularExpression sumName(QStringLiteral("^Column %1 sum: (\\d+)$").arg(c + 1));
+        int count = 0;
+        for (const Accessible& object : tree) {
+            const QRegularExpressionMatch match = sumName.match(object.name);
+            if (!match.hasMatch())
+                continue;
+            ++count;
+            if (!object.has("showing"))
+                return object.name + QStringLiteral(" not showing");
+            problem = sums.add(match.captured(1), glyph(shot, sumText(c, rows), background));
+            if (!problem.isEmpty())
+                return object.name + QStringLiteral(": ") + problem;
+        }
+        if (count != 1)
+            return QStringLiteral("%1 sums of column %2").arg(count).arg(c + 1);
+    }
+    if (!anyBlue(shot, sumBand(rows)))
+        return QStringLiteral("no sums drawn under row %1").arg(rows);
+    return {};
+}
+
+} // namespace
+
+class AccessibilityRigTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void namesOfANewPuzzleMatchTheScreen_data();
+    void namesOfANewPuzzleMatchTheScreen();
+    void pressSelectsAndDigitButtonsWrite();
+    void otherControlsAndTheMessageBox();
+
+private:
+    // A game on the bus, with a reader for it.
+    void startGame(RealGame& game);
+
+    XSession x_;
+    QProcess busLauncher_;
+};
+
+void AccessibilityRigTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
+             "run inside dbus-run-session (CTest does)");
+    const QString problem = x_.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The launcher owns the accessibility bus and tells the session bus where it is.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x_.display());
+    busLauncher_.setProcessEnvironment(environment);
+    busLauncher_.setProcessChannelMode(QProcess::ForwardedChannels);
+    startTiedToDriver(busLauncher_, QStringLiteral(QUENLO_ATSPI_BUS_LAUNCHER),
+                      {QStringLiteral("--launch-immediately")});
+    QVERIFY2(busLauncher_.waitForStarted(10000), qPrintable(busLauncher_.errorString()));
+}
+
+void AccessibilityRigTest::cleanupTestCase()
+{
+    busLauncher_.terminate();
+    if (!busLauncher_.waitForFinished(10000))
+        busLauncher_.kill();
+}
+
+void AccessibilityRigTest::startGame(RealGame& game)
+{
+    game.setEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    const QString problem = game.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void AccessibilityRigTest::namesOfANewPuzzleMatchTheScreen_data()
+{
+    QTest::addColumn<QString>("size"); // the size item pressed before New, if any
+    QTest::addColumn<int>("rows");
+    QTest::newRow("at start") << QString() << 5;
+    QTest::newRow("4 rows") << "4 x 10" << 4;
+    QTest::newRow("6 rows") << "6 x 10" << 6;
+}
+
+void AccessibilityRigTest::namesOfANewPuzzleMatchTheScreen()
+{
+    QFETCH(QString, size);
+    QFETCH(int, rows);
+    RealGame game(x_, QStringLiteral(QUENLO_GAME_PATH));
+    startGame(game);
+    const ScreenReader reader(x_, game.pid());
+    QString problem;
+
+    // A screen reader chooses the size and New by their press actions, too.
+    if (!size.isEmpty()) {
+        QVERIFY2((problem = reader.press(size)).isEmpty(), qPrintable(problem));
+        QVERIFY2((problem = reader.press(QStringLiteral("New"))).isEmpty(), qPrintable(problem));
+        const Tree menu = reader.tree(problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (const char* item : {"4 x 10", "5 x 10", "6 x 10"}) {
+            const Accessible* object = named(menu, QLatin1String(item));
+            QVERIFY2(object, item);
+            QCOMPARE(object->has("checked"), size == QLatin1String(item));
+        }
+    }
+
+    const QImage shot = game.shotWhen([&](const QImage& image) {
+        return anyBlue(image, sumBand(rows));
+    });
+    const Tree tree = reader.tree(problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    GlyphBook givens;
+    problem = checkAgainstScreen(tree, shot, rows, givens);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A field's press action selects it as a click does, the digit buttons' write into
+// it, and the names follow. Writing every digit in turn gives the shapes that the
+// given fields' names are held against.
+void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
+{
+    RealGame game(x_, QStringLiteral(QUENLO_GAME_PATH));
+    startGame(game);
+    const ScreenReader reader(x_, game.pid());
+    QString problem;
+
+    const QImage start = game.shot();
+    const Tree atStart = reader.tree(problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    GlyphBook givens;
+    problem = checkAgainstScreen(atStart, start, 5, givens);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QPoint free{-1, -1}, given{-1, -1};
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const QRgb fill = RealGame::fill(start, r, c);
+            if (fill == colour::kWhite && free.x() < 0)
+                free = {c, r};
+            if (fill == colour::kYellow && given.x() < 0)
+                given = {c, r};
+        }
+    }
+    QVERIFY(free.x() >= 0 && given.x() >= 0);
+    const int r = free.y(), c = free.x();
+    auto said = [&] {
+        const Tree tree = reader.tree(problem);
+        return problem.isEmpty() ? content(tree, r, c) : problem;
+    };
+
+    QVERIFY2((problem = reader.press(fieldPrefix(r, c) + "empty")).isEmpty(), qPrintable(problem));
+    QCOMPARE(RealGame::fill(game.shot(), r, c), colour::kRed);
+    QCOMPARE(said(), QStringLiteral("empty, selected"));
+
+    GlyphBook written;
+    QImage previous = game.shot();
+    for (const int digit : {0, 1, 2, 3, 4, 5, 6, 8, 9, 7}) {
+        // A button's press action clicks it a moment later, as Qt animates the click.
+        QVERIFY2((problem = reader.press(QString::number(digit))).isEmpty(), qPrintable(problem));
+        const QImage shot = game.shotWhen([&](const QImage& image) {
+            return glyph(image, fieldText(r, c), colour::kLime) != glyph(previous, fieldText(r, c), colour::kLime);
+        });
+        previous = shot;
+        QCOMPARE(RealGame::fill(shot, r, c), colour::kLime);
+        QCOMPARE(said(), QString::number(digit));
+        problem = written.add(QString::number(digit), glyph(shot, fieldText(r, c), colour::kLime));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    // The empty field shows its outline alone, unlike every digit.
+    problem = written.add(QStringLiteral("empty"), glyph(start, fieldText(r, c), colour::kWhite));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (const auto& [digit, shape] : givens.shapes())
+        QVERIFY2(written.shapes().at(digit) == shape,
+                 qPrintable(QStringLiteral("a given %1 is not drawn as a written %1").arg(digit)));
+
+    // A given field refuses its press action: nothing on screen or in the names changes.
+    const QRect grid = square(0, 0).united(square(kRows - 1, kColumns - 1));
+    const QImage before = game.shot().copy(grid);
+    const QString givenName = content(atStart, given.y(), given.x());
+    QVERIFY2((problem = reader.press(fieldPrefix(given.y(), given.x()) + givenName)).isEmpty(),
+             qPrintable(problem));
+    QCOMPARE(game.shot().copy(grid), before);
+    const Tree after = reader.tree(problem);
+    QCOMPARE(content(after, given.y(), given.x()), givenName);
+    QCOMPARE(content(after, r, c), QStringLiteral("7"));
+
+    // Pressed again, the written field is selected with its digit.
+    QVERIFY2((problem = reader.press(fieldPrefix(r, c) + "7")).isEmpty(), qPrintable(problem));
+    QCOMPARE(RealGame::fill(game.shot(), r, c), colour::kRed);
+    QCOMPARE(said(), QStringLiteral("7, selected"));
+}
+
+// Memos, buttons, menu items with their check marks and the message box are read
+// as Qt's own widgets give them.
+void AccessibilityRigTest::otherControlsAndTheMessageBox()
+{
+    RealGame game(x_, QStringLiteral(QUENLO_GAME_PATH));
+    startGame(game);
+    const ScreenReader reader(x_, game.pid());
+    QString problem;
+    const Tree tree = reader.tree(problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QStringList memos;
+    for (const Accessible& object : tree)
+        if (object.role == QLatin1String("text") && !object.text.isNull())
+            memos << object.text.section('\n', 0, 0);
+    QCOMPARE(memos, (QStringList{"Quenlo rules:", "Quenlo application help:"}));
+    for (const char* caption : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Clear",
+                                "Clear all", "Done", "Show"}) {
+        const Accessible* button = named(tree, QLatin1String(caption));
+        QVERIFY2(button && button->role == QLatin1String("push button"), caption);
+    }
+    QVERIFY(named(tree, QStringLiteral("Logic game: Quenlo.")));
+    for (const auto& [item, checked] : {std::pair{"4 x 10", false}, std::pair{"5 x 10", true},
+                                        std::pair{"6 x 10", false}, std::pair{"Level 1", true},
+                                        std::pair{"Level 2", false}, std::pair{"New", false}}) {
+        const Accessible* object = named(tree, QLatin1String(item));
+        QVERIFY2(object && object->role == QLatin1String("menu item"), item);
+        QCOMPARE(object->has("checked"), checked);
+    }
+
+    // Done on the empty grid: the box and its text.
+    QVERIFY(game.clickButton(kDone));
+    QVERIFY(QTest::qWaitFor([&] { return game.box().has_value(); }, 20000));
+    const QString verdict =
+        QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !");
+    Tree withBox;
+    QVERIFY(QTest::qWaitFor([&] {
+        withBox = reader.tree(problem);
+        return !problem.isEmpty() || named(withBox, verdict);
+    }, 20000));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(std::ranges::any_of(withBox, [](const Accessible& object) {
+        return object.role == QLatin1String("alert") && object.name == QLatin1String("Quenlo");
+    }));
+    QVERIFY(game.closeBox());
+}
+
+QTEST_GUILESS_MAIN(AccessibilityRigTest)
+#include "accessibility_rig_test.moc"

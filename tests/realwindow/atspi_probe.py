@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""Reads and works a running program through the AT-SPI bus, as a screen reader does.
+
+    atspi_probe.py PID tree          every accessible object of the program, one JSON
+                                     object a line: depth, name, role, states, actions
+                                     and, where it has one, its text
+    atspi_probe.py PID press NAME    runs the press action of the one object named NAME
+
+Exits with 1 and a reason on standard error when the program or the object is not there.
+"""
+import json
+import sys
+import time
+
+import pyatspi
+
+REGISTRATION_SECONDS = 20  # a program joins the bus soon after its window appears
+
+
+def application(pid):
+    deadline = time.monotonic() + REGISTRATION_SECONDS
+    while time.monotonic() < deadline:
+        for candidate in pyatspi.Registry.getDesktop(0):
+            try:
+                if candidate is not None and candidate.get_process_id() == pid:
+                    return candidate
+            except Exception:  # an application leaving the bus meanwhile
+                pass
+        time.sleep(0.1)
+    sys.exit(f"no accessible application with process id {pid}")
+
+
+def actions(accessible):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def text(accessible):
+    try:
+        return accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def walk(accessible, depth=0):
+    yield depth, accessible
+    for child in accessible:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def tree(app):
+    for depth, accessible in walk(app):
+        states = sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates())
+        print(json.dumps({"depth": depth, "name": accessible.name,
+                          "role": accessible.getRoleName(), "states": states,
+                          "actions": actions(accessible), "text": text(accessible)}))
+
+
+def press(app, name):
+    found = [a for _, a in walk(app) if a.name == name and "Press" in actions(a)]
+    if len(found) != 1:
+        sys.exit(f"{len(found)} objects named {name!r} with a press action")
+    action = found[0].queryAction()
+    if not action.doAction(actions(found[0]).index("Press")):
+        sys.exit(f"the press action of {name!r} failed")
+
+
+def main():
+    pid, command = int(sys.argv[1]), sys.argv[2]
+    app = application(pid)
+    if command == "tree":
+        tree(app)
+    elif command == "press" and len(sys.argv) == 4:
+        press(app, sys.argv[3])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()

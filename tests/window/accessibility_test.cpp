@@ -1,0 +1,407 @@
+// What a screen reader finds in the window: the fields and sums by name, the
+// press action of a field, and the change events that keep a reader up to date.
+#include "quenlo_test_access.h"
+#include "window/control_lookup.h"
+#include "window/field_colours.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The offscreen platform keeps accessibility off, and Qt sends no change events
+// while it is off; the test switches it on as a screen reader would.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+namespace {
+
+struct Field {
+    int row = -1;
+    int column = -1;
+    bool operator==(const Field&) const = default;
+};
+
+// A shown window, read and driven only through its controls and their
+// accessible interfaces, as a screen reader would.
+class Game {
+public:
+    explicit Game(std::uint64_t seed = 7) : w(seed)
+    {
+        w->show();
+        if (!QTest::qWaitForWindowExposed(&*w))
+            qFatal("window not exposed");
+    }
+
+    TStaticText* text(Field f) const
+    {
+        return requireChild<TStaticText>(&*w, fieldName("laGrid", f.row, f.column));
+    }
+    TShape* square(Field f) const
+    {
+        return requireChild<TShape>(&*w, fieldName("shGrid", f.row, f.column));
+    }
+    TStaticText* sum(int column) const
+    {
+        return requireChild<TStaticText>(&*w, QStringLiteral("laSum%1").arg(column));
+    }
+    static QAccessibleInterface* of(QObject* object)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        if (!iface)
+            qFatal("no accessible interface");
+        return iface;
+    }
+    QAccessibleInterface* field(Field f) const { return of(text(f)); }
+    QString name(Field f) const { return field(f)->text(QAccessible::Name); }
+    bool showing(Field f) const { return !field(f)->state().invisible; }
+
+    void press(Field f) const
+    {
+        field(f)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    void click(Field f) const { QTest::mouseClick(text(f), Qt::LeftButton); }
+    void button(const QString& name) const { requireChild<QPushButton>(&*w, name)->click(); }
+    void newPuzzle(int rows) const
+    {
+        requireChild<QAction>(&*w, QStringLiteral("mOptionsSize%1").arg(rows))->trigger();
+        w->mPuzzleNew->trigger();
+    }
+
+    // The first field of the row with the given fill, skipping `other`.
+    Field first(int row, const QColor& fill, Field other = {}) const
+    {
+        for (int c = 0; c < kColumns; ++c)
+            if (square({row, c})->brushColor() == fill && Field{row, c} != other)
+                return {row, c};
+        return {};
+    }
+
+    // Everything the grid shows, to compare two windows or two moments.
+    QStringList picture() const
+    {
+        QStringList fields;
+        for (int r = 0; r < kMaxRows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                fields << square({r, c})->brushColor().name() + text({r, c})->text();
+        return fields;
+    }
+
+    TestWindow w;
+};
+
+// The row the scripts play in: the last of the five-row puzzle at start, the one
+// a smaller New hides.
+constexpr int kLastRow = 4;
+
+// Plays a script of words: press / click the target, press-given / press-other
+// another given / empty field of the row, a digit, clear, clearall, done, show,
+// or newN for a puzzle of N rows.
+void play(const Game& game, const QString& script, Field target)
+{
+    const Field given = game.first(kLastRow, kYellow, target);
+    const Field other = game.first(kLastRow, kWhite, target);
+    for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("press"))
+            game.press(target);
+        else if (word == QLatin1String("click"))
+            game.click(target);
+        else if (word == QLatin1String("press-given"))
+            game.press(given);
+        else if (word == QLatin1String("press-other"))
+            game.press(other);
+        else if (word.size() == 1 && word[0].isDigit())
+            game.button(QStringLiteral("bt") + word);
+        else if (word == QLatin1String("clear"))
+            game.button(QStringLiteral("btClear"));
+        else if (word == QLatin1String("clearall"))
+            game.button(QStringLiteral("btClearAll"));
+        else if (word == QLatin1String("done"))
+            game.button(QStringLiteral("btDone"));
+        else if (word == QLatin1String("show"))
+            game.button(QStringLiteral("btShow"));
+        else if (word.startsWith(QLatin1String("new")))
+            game.newPuzzle(word.mid(3).toInt());
+        else
+            qFatal("unknown word in script: %s", qPrintable(word));
+    }
+}
+
+// The name a field must have, as a pattern: CONTENT may use D for the digit the
+// field shows.
+QRegularExpression expectedName(Field f, const QString& content, const QString& digit)
+{
+    QString pattern = QRegularExpression::escape(
+        QStringLiteral("Row %1, column %2: ").arg(f.row + 1).arg(f.column + 1));
+    pattern += QString(content).replace('D', QRegularExpression::escape(digit));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+// What the update handler saw: each NameChanged with the name at that moment.
+struct NameEvent {
+    QObject* object;
+    QString name;
+};
+QList<NameEvent> nameEvents;
+void recordNameChange(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        nameEvents.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fieldNamesFollowPlay_data();
+    void fieldNamesFollowPlay();
+    void newPuzzleNamesEveryFieldAndSum_data();
+    void newPuzzleNamesEveryFieldAndSum();
+    void pressActsAsAClick_data();
+    void pressActsAsAClick();
+    void pressOnAGivenChangesNothing();
+    void nameChangesAreAnnounced_data();
+    void nameChangesAreAnnounced();
+    void otherControlsKeepTheirNames();
+};
+
+void AccessibilityTest::fieldNamesFollowPlay_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("onGiven"); // the target is a given field, else an empty one
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("showing");
+
+    QTest::newRow("given") << "" << true << "given D" << true;
+    QTest::newRow("empty") << "" << false << "empty" << true;
+    QTest::newRow("pressed empty is selected") << "press" << false << "empty, selected" << true;
+    QTest::newRow("clicked empty is selected") << "click" << false << "empty, selected" << true;
+    QTest::newRow("pressed twice is empty") << "press press" << false << "empty" << true;
+    QTest::newRow("clicked, then pressed") << "click press" << false << "empty" << true;
+    QTest::newRow("selection moved on") << "press press-other" << false << "empty" << true;
+    QTest::newRow("digit written") << "press 7" << false << "7" << true;
+    QTest::newRow("written, selected again") << "press 7 press" << false << "7, selected" << true;
+    QTest::newRow("written, selected, cleared") << "press 7 press clear" << false << "empty" << true;
+    QTest::newRow("a given refuses the selection")
+        << "press press-given 4" << false << "4" << true;
+    QTest::newRow("pressed given") << "press" << true << "given D" << true;
+    QTest::newRow("given, digit after press") << "press 7" << true << "given D" << true;
+    QTest::newRow("red left red after Done") << "press done" << false << "empty, selected" << true;
+    QTest::newRow("written red left red after Done")
+        << "press 3 press done" << false << "3, selected" << true;
+    QTest::newRow("written, Done") << "press 3 done" << false << "3" << true;
+    QTest::newRow("Show after a red field") << "press done show" << false << "D" << true;
+    QTest::newRow("Show over a written digit") << "press 3 done show" << false << "D" << true;
+    QTest::newRow("Show leaves givens") << "done show" << true << "given D" << true;
+    QTest::newRow("Clear all") << "press 5 clearall" << false << "empty" << true;
+    QTest::newRow("hidden after a smaller New") << "new4" << false << ".*" << false;
+    QTest::newRow("shown after a larger New") << "new4 new6" << false << "(given D|empty)" << true;
+    QTest::newRow("same size New") << "press 2 new5" << false << "(given D|empty)" << true;
+}
+
+void AccessibilityTest::fieldNamesFollowPlay()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, onGiven);
+    QFETCH(QString, content);
+    QFETCH(bool, showing);
+
+    const Game game;
+    const Field target = game.first(kLastRow, onGiven ? kYellow : kWhite);
+    QVERIFY(target.row >= 0);
+    QVERIFY(game.first(kLastRow, kYellow, target).row >= 0);
+    QVERIFY(game.first(kLastRow, kWhite, target).row >= 0);
+
+    play(game, script, target);
+
+    QCOMPARE(game.showing(target), showing);
+    const QString name = game.name(target);
+    const QRegularExpression expected = expectedName(target, content, game.text(target)->text());
+    QVERIFY2(expected.match(name).hasMatch(),
+             qPrintable(QStringLiteral("\"%1\" does not match %2").arg(name, expected.pattern())));
+}
+
+void AccessibilityTest::newPuzzleNamesEveryFieldAndSum_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("at start") << "" << 5;
+    QTest::newRow("4 rows") << "new4" << 4;
+    QTest::newRow("6 rows") << "new6" << 6;
+    QTest::newRow("4 rows after 6") << "new6 new4" << 4;
+}
+
+void AccessibilityTest::newPuzzleNamesEveryFieldAndSum()
+{
+    QFETCH(QString, script);
+    QFETCH(int, rows);
+
+    const Game game;
+    play(game, script, {});
+
+    // Every field of the puzzle says where it is and what it shows; none takes the focus.
+    for (int r = 0; r < kMaxRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const Field f{r, c};
+            QCOMPARE(game.showing(f), r < rows);
+            if (r >= rows)
+                continue;
+            const bool given = game.square(f)->brushColor() == kYellow;
+            const QString digit = game.text(f)->text();
+            QVERIFY(expectedName(f, given ? "given D" : "empty", digit).match(game.name(f)).hasMatch());
+            QVERIFY(!game.field(f)->state().focusable);
+            QCOMPARE(game.text(f)->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // Each sum names its column and a number; once Show has filled the grid, the
+    // field names of the column add up to it.
+    QList<int> sums;
+    static const QRegularExpression sumName(QStringLiteral("^Column (\\d+) sum: (\\d+)$"));
+    for (int c = 0; c < kColumns; ++c) {
+        const QRegularExpressionMatch match = sumName.match(Game::of(game.sum(c))->text(QAccessible::Name));
+        QVERIFY2(match.hasMatch(), qPrintable(Game::of(game.sum(c))->text(QAccessible::Name)));
+        QCOMPARE(match.captured(1).toInt(), c + 1);
+        sums << match.captured(2).toInt();
+    }
+    play(game, "done show", {});
+    static const QRegularExpression digitAtEnd(QStringLiteral("(\\d)$"));
+    for (int c = 0; c < kColumns; ++c) {
+        int total = 0;
+        for (int r = 0; r < rows; ++r)
+            total += digitAtEnd.match(game.name({r, c})).captured(1).toInt();
+        QCOMPARE(total, sums[c]);
+    }
+}
+
+void AccessibilityTest::pressActsAsAClick_data()
+{
+    QTest::addColumn<bool>("onGiven");
+    QTest::newRow("empty field") << false;
+    QTest::newRow("given field") << true;
+}
+
+// The press action raises the field's own click signal, so whatever a click does
+// (select, deselect, refuse a given) the press does on an identical window too.
+void AccessibilityTest::pressActsAsAClick()
+{
+    QFETCH(bool, onGiven);
+    const Game pressed;
+    const Game clicked; // same seed, same puzzle
+    QCOMPARE(pressed.picture(), clicked.picture());
+    const Field target = pressed.first(kLastRow, onGiven ? kYellow : kWhite);
+    QVERIFY(target.row >= 0);
+
+    QCOMPARE(pressed.field(target)->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    const QSignalSpy clicks(pressed.text(target), &TStaticText::clicked);
+    for (int i = 0; i < 3; ++i) {
+        pressed.press(target);
+        clicked.click(target);
+        QCOMPARE(clicks.count(), i + 1);
+        QCOMPARE(pressed.picture(), clicked.picture());
+        QCOMPARE(pressed.square(target)->brushColor(),
+                 onGiven ? kYellow : (i % 2 == 0 ? kRed : kWhite));
+    }
+}
+
+void AccessibilityTest::pressOnAGivenChangesNothing()
+{
+    const Game game;
+    const Field given = game.first(kLastRow, kYellow);
+    const Field free = game.first(kLastRow, kWhite);
+    game.press(free);
+    const QStringList before = game.picture();
+    const QString givenName = game.name(given);
+
+    game.press(given);
+    QCOMPARE(game.picture(), before);
+    QCOMPARE(game.name(given), givenName);
+    game.button(QStringLiteral("bt8")); // the selection stayed on the empty field
+    QCOMPARE(game.text(free)->text(), QStringLiteral("8"));
+    QCOMPARE(game.square(free)->brushColor(), kLime);
+}
+
+void AccessibilityTest::nameChangesAreAnnounced_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("selected") << "" << "press" << "empty, selected";
+    QTest::newRow("digit written") << "press" << "7" << "7";
+    QTest::newRow("digit over a digit") << "press 7" << "3" << "3"; // the fill stays lime
+    QTest::newRow("cleared") << "press" << "clear" << "empty";
+}
+
+// A screen reader hears of every change to a name; the last event for the field
+// carries the name it ends with.
+void AccessibilityTest::nameChangesAreAnnounced()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, script);
+    QFETCH(QString, content);
+    const Game game;
+    const Field target = game.first(kLastRow, kWhite);
+    play(game, setup, target);
+
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    nameEvents.clear();
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(&recordNameChange);
+    play(game, script, target);
+    QAccessible::installUpdateHandler(nullptr);
+    platform->setActive(false);
+
+    QList<QString> targetNames;
+    for (const NameEvent& event : std::as_const(nameEvents)) {
+        QCOMPARE(event.object, static_cast<QObject*>(game.text(target))); // no other field changed
+        targetNames << event.name;
+    }
+    QVERIFY(!targetNames.isEmpty());
+    QVERIFY(expectedName(target, content, {}).match(targetNames.last()).hasMatch());
+    QCOMPARE(targetNames.last(), game.name(target));
+}
+
+// Memos, buttons and menu items answer as Qt's own widgets do.
+void AccessibilityTest::otherControlsKeepTheirNames()
+{
+    const Game game;
+    auto name = [](QObject* object) { return Game::of(object)->text(QAccessible::Name); };
+    QCOMPARE(name(game.w->btDone), QStringLiteral("Done"));
+    QCOMPARE(name(game.w->btShow), QStringLiteral("Show"));
+    QCOMPARE(name(game.w->btClear), QStringLiteral("Clear"));
+    QCOMPARE(name(game.w->btClearAll), QStringLiteral("Clear all"));
+    QCOMPARE(name(game.w->bt7), QStringLiteral("7"));
+    QCOMPARE(name(game.w->StaticText1), QStringLiteral("Logic game: Quenlo."));
+
+    for (auto [memo, start] : {std::pair{game.w->edRules, "Quenlo rules:"},
+                               std::pair{game.w->edHelp, "Quenlo application help:"}}) {
+        QAccessibleTextInterface* text = Game::of(memo)->textInterface();
+        QVERIFY(text);
+        QVERIFY(text->text(0, text->characterCount()).startsWith(QLatin1String(start)));
+    }
+
+    // The size items with their check marks, before and after choosing 4 x 10.
+    auto checks = [&] {
+        QAccessibleInterface* menu = Game::of(game.w->mOptionsSize);
+        QStringList items;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            const QAccessible::State state = menu->child(i)->state();
+            items << menu->child(i)->text(QAccessible::Name) + (state.checkable ? " [" : " ")
+                         + (state.checked ? "x]" : state.checkable ? " ]" : "");
+        }
+        return items.join(", ");
+    };
+    QCOMPARE(checks(), QStringLiteral("4 x 10 [ ], 5 x 10 [x], 6 x 10 [ ]"));
+    game.w->mOptionsSize4->trigger();
+    QCOMPARE(checks(), QStringLiteral("4 x 10 [x], 5 x 10 [ ], 6 x 10 [ ]"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
