@@ -6,11 +6,13 @@
 #              $(SANITIZE_DIR)
 # and, when wanted:
 #   make soak  a million actions of random play under the sanitizers
+#   make deb   the Debian package, built in $(DEB_DIR) from a clean build tree
 # BUILD_DIR, JOBS and the like may be set on the command line.
 
 BUILD_DIR ?= build
 RELEASE_DIR ?= build-release
 SANITIZE_DIR ?= build-sanitize
+DEB_DIR ?= build-deb
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -20,7 +22,8 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	libxcb1-dev desktop-file-utils appstream dpkg-dev file \
 	clang-tidy cppcheck \
 	qt6-gtk-platformtheme x11-xserver-utils \
-	qt6-base-private-dev at-spi2-core dbus python3-pyatspi
+	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
+	lintian devscripts reuse
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -33,7 +36,7 @@ SANITIZE_ENV := \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps run test build release sanitize soak clean
+.PHONY: all deps run test build release sanitize soak deb clean
 
 all: build
 
@@ -71,5 +74,12 @@ test: build sanitize
 soak: sanitize
 	$(SANITIZE_ENV) $(CTEST) --test-dir $(SANITIZE_DIR) -L soak
 
+# cmake/package.cmake: a hardened Release that installs the game in /usr/games.
+deb: deps
+	rm -rf $(DEB_DIR)
+	cmake -S . -B $(DEB_DIR) -C cmake/package.cmake $(CMAKE_FLAGS)
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cpack --config $(DEB_DIR)/CPackConfig.cmake -B $(DEB_DIR)/package
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(DEB_DIR)

@@ -19,6 +19,7 @@ int main(int, char* argv[])
     QApplication::setWindowIcon(icon);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quenlo.Quenlo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUENLO_VERSION));
 
     auto window = std::make_unique<TfQuenlo>();
     fQuenlo = window.get();

@@ -1,18 +1,20 @@
-# Builds the .deb with CPack into an empty directory and checks it as dpkg
-# sees it: the control fields (name, the project's version, section, this
-# machine's architecture, dependencies found from the linked Qt libraries)
-# and exactly the installed files, under /usr.
+# Checks the .deb that build_deb.cmake left in WORK_DIR as dpkg sees it: the control fields (name,
+# the project's version, section, this machine's architecture, maintainer and
+# homepage as configured, dependencies found from the linked Qt libraries),
+# exactly the installed files under /usr with the binary in /usr/games, as
+# Debian installs games, and a menu entry, software-centre entry and manual
+# page (section 6, games) that name that binary.
 #
-#   cmake -DCPACK_CONFIG=<build>/CPackConfig.cmake -DOUT_DIR=<empty dir> -DVERSION=<x.y> -P check_deb.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
+#   cmake -DWORK_DIR=<dir> -DVERSION=<x.y> -DMAINTAINER=... -DHOMEPAGE=... -P check_deb.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 
-foreach(var CPACK_CONFIG OUT_DIR VERSION)
+foreach(var WORK_DIR VERSION MAINTAINER HOMEPAGE)
   if(NOT ${var})
     message(FATAL_ERROR "${var} not given")
   endif()
 endforeach()
 
-function(run out)
+function(output out)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT rc EQUAL 0)
@@ -22,43 +24,21 @@ function(run out)
   set(${out} "${stdout}" PARENT_SCOPE)
 endfunction()
 
-get_filename_component(cmake_bin_dir ${CMAKE_COMMAND} DIRECTORY)
-find_program(CPACK cpack HINTS ${cmake_bin_dir} NO_DEFAULT_PATH)
-if(NOT CPACK)
-  find_program(CPACK cpack REQUIRED)
-endif()
+file(GLOB deb ${WORK_DIR}/package/*.deb)
+output(arch dpkg --print-architecture)
+get_filename_component(deb_name "${deb}" NAME)
+quenlo_expect("package file" "${deb_name}" "quenlo_${VERSION}_${arch}.deb")
 
-file(REMOVE_RECURSE ${OUT_DIR})
-run(log ${CPACK} --config ${CPACK_CONFIG} -G DEB -B ${OUT_DIR})
-file(GLOB debs ${OUT_DIR}/*.deb)
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one .deb in ${OUT_DIR}, found ${count}:\n${log}")
-endif()
-
-run(arch dpkg --print-architecture)
-get_filename_component(deb_name ${debs} NAME)
-if(NOT deb_name STREQUAL "quenlo_${VERSION}_${arch}.deb")
-  message(FATAL_ERROR "package file named ${deb_name}")
-endif()
-
-foreach(field Package Version Section Architecture Maintainer Depends Description)
-  run(value dpkg-deb --field ${debs} ${field})
+foreach(field Package Version Section Architecture Maintainer Homepage Depends Description)
+  output(value dpkg-deb --field ${deb} ${field})
   set(field_${field} "${value}")
 endforeach()
-
-function(expect field expected)
-  if(NOT field_${field} STREQUAL "${expected}")
-    message(FATAL_ERROR "${field}: '${field_${field}}', expected '${expected}'")
-  endif()
-endfunction()
-expect(Package quenlo)
-expect(Version ${VERSION})
-expect(Section games)
-expect(Architecture ${arch})
-if(NOT field_Maintainer MATCHES "^[^<]+ <[^@> ]+@[^> ]+>$")
-  message(FATAL_ERROR "Maintainer is not 'name <address>': '${field_Maintainer}'")
-endif()
+quenlo_expect(Package "${field_Package}" quenlo)
+quenlo_expect(Version "${field_Version}" ${VERSION})
+quenlo_expect(Section "${field_Section}" games)
+quenlo_expect(Architecture "${field_Architecture}" ${arch})
+quenlo_expect(Maintainer "${field_Maintainer}" "${MAINTAINER}")
+quenlo_expect(Homepage "${field_Homepage}" "${HOMEPAGE}")
 if(field_Description STREQUAL "")
   message(FATAL_ERROR "no Description")
 endif()
@@ -69,8 +49,8 @@ foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libc6)
   endif()
 endforeach()
 
-# Regular files in the package: "-rwxr-xr-x root/root 143040 2026-12-22 12:22 ./usr/bin/quenlo".
-run(listing dpkg-deb --contents ${debs})
+# Regular files in the package: "-rwxr-xr-x root/root 143040 2026-12-22 12:22 ./usr/games/quenlo".
+output(listing dpkg-deb --contents ${deb})
 string(REPLACE "\n" ";" lines "${listing}")
 set(packed)
 foreach(line IN LISTS lines)
@@ -79,12 +59,27 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT packed)
+quenlo_installed_files(games installed)
 set(expected_files)
-foreach(path IN LISTS QUENLO_INSTALLED_FILES)
+foreach(path IN LISTS installed)
   list(APPEND expected_files usr/${path})
 endforeach()
 list(SORT expected_files)
 quenlo_compare_file_lists("files in ${deb_name}" packed expected_files)
-if(NOT listing MATCHES "(^|\n)-rwxr-xr-x [^\n]* \\./usr/bin/quenlo(\n|$)")
-  message(FATAL_ERROR "usr/bin/quenlo is not packed as an executable:\n${listing}")
+if(NOT listing MATCHES "(^|\n)-rwxr-xr-x [^\n]* \\./usr/games/quenlo(\n|$)")
+  message(FATAL_ERROR "usr/games/quenlo is not packed as an executable:\n${listing}")
+endif()
+
+# The entries and the manual page name the binary in /usr/games.
+set(root ${WORK_DIR}/root)
+set(id io.github.quenlo.Quenlo)
+quenlo_desktop_key(${root}/usr/share/applications/${id}.desktop Exec exec)
+if(NOT EXISTS ${root}/usr/games/${exec})
+  message(FATAL_ERROR "menu entry starts '${exec}', which is not in /usr/games")
+endif()
+file(READ ${root}/usr/share/metainfo/${id}.metainfo.xml metainfo)
+quenlo_xml_value("${metainfo}" "<binary>([^<]*)</binary>" "provided binary" binary)
+quenlo_expect("metainfo binary" "${binary}" "${exec}")
+if(NOT EXISTS ${root}/usr/share/man/man6/${exec}.6.gz)
+  message(FATAL_ERROR "no manual page ${exec}(6) for /usr/games/${exec}")
 endif()
