@@ -16,7 +16,7 @@ if(NOT WORK_DIR)
 endif()
 set(binary ${WORK_DIR}/root/usr/games/quenlo)
 
-execute_process(COMMAND hardening-check --nocfprotection ${binary}
+execute_process(COMMAND hardening-check --verbose --nocfprotection ${binary}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message("${report}")
 foreach(feature "Position Independent Executable" "Stack protected" "Read-only relocations"
@@ -25,10 +25,25 @@ foreach(feature "Position Independent Executable" "Stack protected" "Read-only r
     message(FATAL_ERROR "hardening-check: '${feature}' is not yes")
   endif()
 endforeach()
-if(NOT report MATCHES "\n Fortify Source functions: (yes|unknown, no protectable libc functions used)")
-  message(FATAL_ERROR "hardening-check: unfortified libc calls")
+# GCC turns a fortified memcpy, memmove or memset whose size it can prove to fit
+# into the plain call (copies of whole arrays, for one), so those three may stand
+# unprotected; any other unprotected libc call fails.
+string(REGEX MATCHALL "\n\tunprotected: [^\n]*" unprotected "${report}")
+list(TRANSFORM unprotected REPLACE "\n\tunprotected: " "")
+list(JOIN unprotected "," unprotected)
+string(REGEX REPLACE "[ ,]+" ";" unprotected "${unprotected}")
+list(REMOVE_ITEM unprotected memcpy memmove memset "")
+if(unprotected)
+  message(FATAL_ERROR "hardening-check: unfortified libc calls: ${unprotected}")
 endif()
-if(NOT rc EQUAL 0)
+if(NOT report MATCHES "\n Fortify Source functions: (yes|no, only unprotected functions found!|unknown, no protectable libc functions used)")
+  message(FATAL_ERROR "hardening-check: no verdict on the fortified calls")
+endif()
+set(tolerated_rc 0)
+if(report MATCHES "\n Fortify Source functions: no")
+  set(tolerated_rc 1) # that verdict alone makes hardening-check exit with 1
+endif()
+if(NOT rc EQUAL 0 AND NOT rc EQUAL tolerated_rc)
   message(FATAL_ERROR "hardening-check failed (${rc})")
 endif()
 
