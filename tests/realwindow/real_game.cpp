@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QPainter>
 #include <QProcessEnvironment>
 #include <QTest>
 
@@ -179,7 +180,7 @@ bool RealGame::typeKeys(const QStringList& keys)
 
 bool RealGame::click(QPoint client)
 {
-    return clickAt(clientOrigin() + client) && settle();
+    return clickAt(clientOrigin() + client * scale_) && settle();
 }
 
 bool RealGame::clickField(int row, int column, int dy)
@@ -198,7 +199,7 @@ bool RealGame::menu(const QStringList& path)
     // on an item with a submenu opens it with its first item active; Down steps on.
     // The pointer then leaves the window, lest it hover over a title or an item
     // while the keys walk the menus.
-    if (!clickAt(geometry_.topLeft() + QPoint(30, menuBarHeight() / 2))
+    if (!clickAt(geometry_.topLeft() + QPoint(30 * scale_, menuBarHeight() / 2))
         || !QTest::qWaitFor([&] { return popupOpen(); }, kAnswerMs)
         || !movePointerAway() || !settle())
         return false;
@@ -225,7 +226,19 @@ QImage RealGame::shot()
 {
     if (!settle())
         return {};
-    return x_.grab(QRect(clientOrigin(), QSize(layout::kClientWidth, layout::kClientHeight)));
+    const QRect client(clientOrigin(), QSize(layout::kClientWidth, layout::kClientHeight) * scale_);
+    const QRect onScreen = client & x_.rootGeometry(x_.root());
+    if (onScreen == client)
+        return x_.grab(client);
+    // A window that does not fit on the screen shows only its part on it; the rest
+    // of the shot stays black.
+    QImage whole(client.size(), QImage::Format_RGB32);
+    whole.fill(Qt::black);
+    if (!onScreen.isEmpty()) {
+        QPainter painter(&whole);
+        painter.drawImage(onScreen.topLeft() - client.topLeft(), x_.grab(onScreen));
+    }
+    return whole;
 }
 
 QImage RealGame::shotWhen(const std::function<bool(const QImage&)>& condition, int timeoutMs)

@@ -15,6 +15,7 @@
 #include <QRgb>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -59,12 +60,17 @@ public:
     // Variables that start() sets (or, with a null value, removes) in the game's
     // environment after its own defaults, e.g. a scale factor or a theme.
     void setEnvironment(const QString& name, const QString& value) { environment_.append({name, value}); }
+    // Device pixels per logical pixel that the game is expected to draw with (set it
+    // before start()). Points given to click() stay in the layout's logical pixels;
+    // shots are taken in device pixels.
+    void setScale(int devicePixelsPerPixel) { scale_ = devicePixelsPerPixel; }
+    int scale() const { return scale_; }
 
     qint64 pid() const { return pid_; }
     xcb_window_t window() const { return window_; }
     QRect windowGeometry() const { return geometry_; } // menu bar and client area, on the root
     QPoint clientOrigin() const { return geometry_.topLeft() + QPoint(0, menuBarHeight()); }
-    int menuBarHeight() const { return geometry_.height() - layout::kClientHeight; }
+    int menuBarHeight() const { return geometry_.height() - layout::kClientHeight * scale_; } // device pixels
 
     // Input. Each returns once the game has handled it and drawn the result
     // (false if the game stopped answering).
@@ -79,13 +85,16 @@ public:
     // Waits until the game has handled every earlier event and drawn what follows.
     bool settle();
 
-    // The client area as it is on the screen, after settle().
+    // The client area as it is on the screen, in device pixels, after settle();
+    // whatever of it lies off the screen is black.
     QImage shot();
     // Shots until one satisfies the condition or the time is up; returns the last one.
     QImage shotWhen(const std::function<bool(const QImage&)>& condition, int timeoutMs = 10000);
+    // A square's fill in a shot; the shot's width tells its scale.
     static QRgb fill(const QImage& shot, int row, int column)
     {
-        return shot.pixel(layout::fillProbe(row, column));
+        const int shotScale = std::max(1, shot.width() / layout::kClientWidth);
+        return shot.pixel(layout::fillProbe(row, column) * shotScale);
     }
 
     // The open message box, if any: a window of the game transient for the main window.
@@ -119,4 +128,5 @@ private:
     QRect geometry_;
     QByteArray output_;
     QList<QPair<QString, QString>> environment_;
+    int scale_ = 1;
 };
