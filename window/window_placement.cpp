@@ -16,12 +16,10 @@ int axisPosition(int wanted, int areaStart, int areaLength, int frameLength)
     return std::max(areaStart, std::min(wanted, areaStart + areaLength - frameLength));
 }
 
-void place(QWidget& window, const QPoint& wanted)
+QPoint placeFor(const QWidget& window, const QPoint& wanted)
 {
-    const QRect frame = window.windowHandle()->frameGeometry();
-    const QPoint position = framePosition(window.screen()->availableGeometry(), frame.size(), wanted);
-    if (position != frame.topLeft())
-        window.move(position);
+    return framePosition(window.screen()->availableGeometry(),
+                         window.windowHandle()->frameGeometry().size(), wanted);
 }
 
 // The frame's size is known only once the window manager has framed the window,
@@ -37,7 +35,13 @@ public:
     {
         if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
-            place(window_, wanted_);
+            // Moves the inside, by the frame the platform reports now: the widget's
+            // own record of its frame may not have caught up yet.
+            QWindow* handle = window_.windowHandle();
+            const QRect frame = handle->frameGeometry();
+            const QPoint position = placeFor(window_, wanted_);
+            if (position != frame.topLeft())
+                handle->setPosition(position + handle->geometry().topLeft() - frame.topLeft());
             deleteLater();
         }
         return false;
@@ -59,6 +63,6 @@ QPoint framePosition(const QRect& available, const QSize& frame, const QPoint& w
 void placeOnScreen(QWidget& window, const QPoint& wanted)
 {
     window.winId(); // makes the native window, whose exposure is watched
-    place(window, wanted);
+    window.move(placeFor(window, wanted));
     window.windowHandle()->installEventFilter(new PlaceWhenExposed(window, wanted));
 }
