@@ -18,7 +18,7 @@ CMAKE_FLAGS ?=
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	xvfb xdotool openbox wmctrl fonts-dejavu-core \
 	libxcb1-dev desktop-file-utils appstream dpkg-dev file \
-	clang-tidy cppcheck
+	clang-tidy cppcheck dbus-daemon
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
