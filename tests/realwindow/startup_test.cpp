@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +22,19 @@ using namespace layout;
 QString gameProgram()
 {
     return qEnvironmentVariable("QUENLO_GAME", QStringLiteral(QUENLO_GAME_PATH));
+}
+
+// Starts the X server and its window manager, and waits until the manager has set
+// up the screen's work area: a window that comes before may go unseen by it.
+QString startSession(XSession& x, const QSize& screen)
+{
+    x.setScreenSize(screen);
+    QString problem = x.start();
+    if (!problem.isEmpty())
+        return problem;
+    if (!QTest::qWaitFor([&] { return x.cardinals(x.root(), "_NET_WORKAREA").size() >= 4; }, 20000))
+        return QStringLiteral("the window manager set no work area");
+    return {};
 }
 
 QList<QRect> everyButton()
@@ -107,6 +121,59 @@ bool writeScript(const QString& path, const QString& text)
                                     | QFileDevice::ExeOwner);
 }
 
+// A desktop's panel: a dock window along one edge that reserves its strip of
+// the screen (_NET_WM_STRUT_PARTIAL), on a connection of its own.
+class Panel {
+public:
+    // strut: left, right, top, bottom widths, as _NET_WM_STRUT has them.
+    Panel(const QString& display, const QRect& strip, const QList<std::uint32_t>& strut)
+        : connection_(xcb_connect(display.toLocal8Bit().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(connection_))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const xcb_window_t window = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root,
+                          static_cast<std::int16_t>(strip.x()), static_cast<std::int16_t>(strip.y()),
+                          static_cast<std::uint16_t>(strip.width()),
+                          static_cast<std::uint16_t>(strip.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 1, &dock);
+        // The strip's extent along its edge: from its first to its last pixel.
+        const bool vertical = strut[0] != 0 || strut[1] != 0;
+        QList<std::uint32_t> partial = strut;
+        for (int edge = 0; edge < 4; ++edge) {
+            const bool used = strut[edge] != 0;
+            const int first = vertical ? strip.top() : strip.left();
+            const int last = vertical ? strip.bottom() : strip.right();
+            partial << std::uint32_t(used ? first : 0) << std::uint32_t(used ? last : 0);
+        }
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT_PARTIAL"),
+                            XCB_ATOM_CARDINAL, 32, 12, partial.constData());
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT"),
+                            XCB_ATOM_CARDINAL, 32, 4, strut.constData());
+        xcb_map_window(connection_, window);
+        xcb_flush(connection_);
+    }
+    ~Panel() { xcb_disconnect(connection_); }
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        const auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookie, nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    }
+
+    xcb_connection_t* connection_;
+};
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -121,6 +188,8 @@ private slots:
     void smallScreens_data();
     void smallScreens();
     void staysAtItsPlaceWhereItFits();
+    void keepsClearOfPanels_data();
+    void keepsClearOfPanels();
     void browserInheritsNothing();
 
 private:
@@ -129,7 +198,7 @@ private:
 
 void StartupTest::initTestCase()
 {
-    const QString problem = x_.start();
+    const QString problem = startSession(x_, x_.screenSize());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -228,8 +297,7 @@ void StartupTest::smallScreens()
     QFETCH(QSize, screen);
     QFETCH(int, scale);
     XSession x;
-    x.setScreenSize(screen);
-    const QString started = x.start();
+    const QString started = startSession(x, screen);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     RealGame game(x, gameProgram());
     game.setScale(scale);
@@ -262,8 +330,7 @@ void StartupTest::smallScreens()
 void StartupTest::staysAtItsPlaceWhereItFits()
 {
     XSession x;
-    x.setScreenSize({1600, 900});
-    const QString started = x.start();
+    const QString started = startSession(x, {1600, 900});
     QVERIFY2(started.isEmpty(), qPrintable(started));
     RealGame game(x, gameProgram());
     const QString problem = game.start();
@@ -274,6 +341,39 @@ void StartupTest::staysAtItsPlaceWhereItFits()
     QCOMPARE(frameOnRoot(x, game).topLeft(), kWindowPosition);
     const QString works = clickAndDigitWork(game, 9);
     QVERIFY2(works.isEmpty(), qPrintable(works));
+    QVERIFY(game.closeThroughWindowManager());
+    QCOMPARE(game.waitForExit(), 0);
+}
+
+void StartupTest::keepsClearOfPanels_data()
+{
+    QTest::addColumn<QRect>("strip");
+    QTest::addColumn<QList<std::uint32_t>>("strut"); // left, right, top, bottom
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("panel on the top") << QRect(0, 0, 1600, 40) << QList<std::uint32_t>{0, 0, 40, 0}
+                                      << QPoint(314, 40);
+    QTest::newRow("panel on the left") << QRect(0, 0, 400, 900) << QList<std::uint32_t>{400, 0, 0, 0}
+                                       << QPoint(400, 8);
+}
+
+// The screen's available area leaves the desktop's panels out.
+void StartupTest::keepsClearOfPanels()
+{
+    QFETCH(QRect, strip);
+    QFETCH(QList<std::uint32_t>, strut);
+    QFETCH(QPoint, expected);
+    XSession x;
+    const QString started = startSession(x, {1600, 900});
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    const Panel panel(x.display(), strip, strut);
+    // The window manager takes the panel's strip out of the work area.
+    QTRY_VERIFY_WITH_TIMEOUT(x.cardinals(x.root(), "_NET_WORKAREA").value(0) == strut[0]
+                                 && x.cardinals(x.root(), "_NET_WORKAREA").value(1) == strut[2],
+                             10000);
+    RealGame game(x, gameProgram());
+    const QString problem = game.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_COMPARE_WITH_TIMEOUT(frameOnRoot(x, game).topLeft(), expected, 10000);
     QVERIFY(game.closeThroughWindowManager());
     QCOMPARE(game.waitForExit(), 0);
 }
