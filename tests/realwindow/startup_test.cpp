@@ -24,19 +24,6 @@ QString gameProgram()
     return qEnvironmentVariable("QUENLO_GAME", QStringLiteral(QUENLO_GAME_PATH));
 }
 
-// Starts the X server and its window manager, and waits until the manager has set
-// up the screen's work area: a window that comes before may go unseen by it.
-QString startSession(XSession& x, const QSize& screen)
-{
-    x.setScreenSize(screen);
-    QString problem = x.start();
-    if (!problem.isEmpty())
-        return problem;
-    if (!QTest::qWaitFor([&] { return x.cardinals(x.root(), "_NET_WORKAREA").size() >= 4; }, 20000))
-        return QStringLiteral("the window manager set no work area");
-    return {};
-}
-
 QList<QRect> everyButton()
 {
     QList<QRect> buttons;
@@ -156,10 +143,12 @@ public:
                             XCB_ATOM_CARDINAL, 32, 4, strut.constData());
         xcb_map_window(connection_, window);
         xcb_flush(connection_);
+        window_ = window;
     }
     ~Panel() { xcb_disconnect(connection_); }
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
+    xcb_window_t window() const { return window_; }
 
 private:
     xcb_atom_t atom(const char* name)
@@ -172,7 +161,28 @@ private:
     }
 
     xcb_connection_t* connection_;
+    xcb_window_t window_ = XCB_NONE;
 };
+
+// Starts the X server and its window manager, and waits until the manager manages
+// windows: openbox announces itself before it does, and a window mapped in
+// between stays unmapped for good (seen with the panel, and with the first probe
+// in most runs). A probe window that it manages shows that it has got that far.
+QString startSession(XSession& x, const QSize& screen)
+{
+    x.setScreenSize(screen);
+    QString problem = x.start();
+    if (!problem.isEmpty())
+        return problem;
+    for (int attempt = 0; attempt < 80; ++attempt) {
+        const Panel probe(x.display(), QRect(0, 0, 1, 1), {0, 0, 0, 0});
+        if (QTest::qWaitFor([&] {
+                return x.cardinals(x.root(), "_NET_CLIENT_LIST").contains(probe.window());
+            }, 250))
+            return {};
+    }
+    return QStringLiteral("the window manager manages no window");
+}
 
 } // namespace
 
