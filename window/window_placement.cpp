@@ -16,14 +16,9 @@ int axisPosition(int wanted, int areaStart, int areaLength, int frameLength)
     return std::max(areaStart, std::min(wanted, areaStart + areaLength - frameLength));
 }
 
-QPoint placeFor(const QWidget& window, const QPoint& wanted)
-{
-    return framePosition(window.screen()->availableGeometry(),
-                         window.windowHandle()->frameGeometry().size(), wanted);
-}
-
 // The frame's size is known only once the window manager has framed the window,
-// which it does before the window is first exposed.
+// which it does before the window is first exposed. The native window to watch
+// exists once the window is being shown.
 class PlaceWhenExposed : public QObject {
 public:
     PlaceWhenExposed(QWidget& window, const QPoint& wanted)
@@ -33,21 +28,31 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed()) {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            window_.removeEventFilter(this);
+            window_.windowHandle()->installEventFilter(this);
+        } else if (watched != &window_ && event->type() == QEvent::Expose
+                   && window_.windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
-            // Moves the inside, by the frame the platform reports now: the widget's
-            // own record of its frame may not have caught up yet.
-            QWindow* handle = window_.windowHandle();
-            const QRect frame = handle->frameGeometry();
-            const QPoint position = placeFor(window_, wanted_);
-            if (position != frame.topLeft())
-                handle->setPosition(position + handle->geometry().topLeft() - frame.topLeft());
+            place();
             deleteLater();
         }
         return false;
     }
 
 private:
+    // Moves the inside, by the frame the platform reports now: the widget's own
+    // record of its frame may not have caught up yet.
+    void place()
+    {
+        QWindow* handle = window_.windowHandle();
+        const QRect frame = handle->frameGeometry();
+        const QPoint position =
+            framePosition(window_.screen()->availableGeometry(), frame.size(), wanted_);
+        if (position != frame.topLeft())
+            handle->setPosition(position + handle->geometry().topLeft() - frame.topLeft());
+    }
+
     QWidget& window_;
     QPoint wanted_;
 };
@@ -62,7 +67,7 @@ QPoint framePosition(const QRect& available, const QSize& frame, const QPoint& w
 
 void placeOnScreen(QWidget& window, const QPoint& wanted)
 {
-    window.winId(); // makes the native window, whose exposure is watched
-    window.move(placeFor(window, wanted));
-    window.windowHandle()->installEventFilter(new PlaceWhenExposed(window, wanted));
+    window.move(framePosition(window.screen()->availableGeometry(), window.frameGeometry().size(),
+                              wanted));
+    window.installEventFilter(new PlaceWhenExposed(window, wanted));
 }

@@ -73,9 +73,10 @@ void WindowPlacementTest::placesAShownWindowOnItsScreen()
     QFETCH(int, widthLeftFree);
     QFETCH(QPoint, expected);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget probe;
+    probe.winId();
+    const QMargins frame = probe.windowHandle()->frameMargins();
     QWidget window;
-    window.winId();
-    const QMargins frame = window.windowHandle()->frameMargins();
     window.resize(available.width() - widthLeftFree - frame.left() - frame.right(), 100);
     window.move(layout::kWindowPosition);
     placeOnScreen(window, layout::kWindowPosition);
