@@ -23,7 +23,7 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	clang-tidy cppcheck \
 	qt6-gtk-platformtheme x11-xserver-utils \
 	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
-	lintian devscripts reuse
+	lintian devscripts reuse dbus-daemon
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

@@ -69,6 +69,8 @@ public:
     qint64 pid() const { return pid_; }
     xcb_window_t window() const { return window_; }
     QRect windowGeometry() const { return geometry_; } // menu bar and client area, on the root
+    // Reads the window's place anew, after the game or the window manager moved it.
+    void updateGeometry() { geometry_ = x_.rootGeometry(window_); }
     QPoint clientOrigin() const { return geometry_.topLeft() + QPoint(0, menuBarHeight()); }
     int menuBarHeight() const { return geometry_.height() - layout::kClientHeight * scale_; } // device pixels
 
