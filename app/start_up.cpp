@@ -1,0 +1,105 @@
+// The start of the process, before the window: standard descriptors that a
+// launcher left closed, and a toolkit that cannot start.
+#include "app/start_up.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The one line for the player where the toolkit cannot start, from what the
+// toolkit said while it tried.
+QString toolkitFailureLine(const QString& said)
+{
+    if (said.contains(QLatin1String("could not connect to display"))) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            return QStringLiteral("quenlo: no display to show the window on (DISPLAY is not set); "
+                                  "start the game in a graphical session.");
+        return QStringLiteral("quenlo: cannot connect to the display \"%1\"; start the game in a "
+                              "graphical session, or set DISPLAY to one that is running.")
+            .arg(display);
+    }
+    static const QRegularExpression pluginName(QStringLiteral("platform plugin \"([^\"]*)\""));
+    const QString plugin = pluginName.match(said).captured(1);
+    if (said.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+        static const QRegularExpression available(
+            QStringLiteral("Available platform plugins are: ([^\\n]*[^.\\n])"));
+        return QStringLiteral("quenlo: there is no window system \"%1\" (QT_QPA_PLATFORM); unset "
+                              "QT_QPA_PLATFORM, or set it to one of: %2.")
+            .arg(plugin, available.match(said).captured(1));
+    }
+    return QStringLiteral("quenlo: the window system \"%1\" cannot be started; start the game in "
+                          "a graphical session.")
+        .arg(plugin);
+}
+
+// What the toolkit says while it starts is held back: if it cannot start, the
+// player reads one line of ours instead of its abort; if it can, the messages go
+// out as usual.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::mutex heldMutex;
+std::vector<HeldMessage> heldMessages;
+
+void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const std::lock_guard lock(heldMutex);
+    if (type == QtFatalMsg) {
+        QString said;
+        for (const HeldMessage& held : heldMessages)
+            said += held.text + QLatin1Char('\n');
+        std::fputs(qPrintable(toolkitFailureLine(said + text) + QLatin1Char('\n')), stderr);
+        std::_Exit(EXIT_FAILURE); // a start that failed, not a crash
+    }
+    heldMessages.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+} // namespace
+
+// A launcher may start the game with stdin, stdout or stderr closed. The next
+// file the game opened would get that number, the X connection say, and the
+// toolkit's first warning would be written into it. /dev/null takes it first.
+void openClosedStandardDescriptors()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open() takes the lowest free number, this one, as those below are open.
+        const int opened = ::open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+        if (opened > descriptor) {
+            ::dup2(opened, descriptor);
+            ::close(opened);
+        }
+    }
+}
+
+std::unique_ptr<QApplication> startToolkit(int& argc, char** argv)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    const std::lock_guard lock(heldMutex);
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(held.file.constData(), held.line,
+                                         held.function.constData(), held.category.constData());
+        previous(held.type, context, held.text);
+    }
+    heldMessages.clear();
+    return app;
+}
+

@@ -1,0 +1,15 @@
+// The start of the process, before the window.
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+// Opens any of descriptors 0, 1 and 2 that is closed on /dev/null. Called first,
+// before anything else opens a file.
+void openClosedStandardDescriptors();
+
+// The toolkit, started with the given arguments. Where it cannot start (no
+// display, no usable platform plugin), prints one line naming the reason and
+// what to try, and ends the process with status 1.
+std::unique_ptr<QApplication> startToolkit(int& argc, char** argv);
