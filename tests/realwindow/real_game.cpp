@@ -227,7 +227,7 @@ QImage RealGame::shot()
     if (!settle())
         return {};
     const QRect client(clientOrigin(), QSize(layout::kClientWidth, layout::kClientHeight) * scale_);
-    const QRect onScreen = client & x_.rootGeometry(x_.root());
+    const QRect onScreen = client & QRect(QPoint(0, 0), x_.screenSize());
     if (onScreen == client)
         return x_.grab(client);
     // A window that does not fit on the screen shows only its part on it; the rest
