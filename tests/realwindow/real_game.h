@@ -4,6 +4,8 @@
 
 #include "x_session.h"
 
+#include "puzzle/grid.h"
+#include "window/field_colours.h"
 #include "window/layout_geometry.h"
 
 #include <QImage>
@@ -22,7 +24,8 @@
 // with the points the rig clicks and reads.
 namespace layout {
 constexpr int kRows = kGridRows;
-constexpr int kColumns = kGridColumns;
+using ::kColumns; // the grid's own, so that both may be in sight
+static_assert(kColumns == kGridColumns);
 
 // The middle of the field's text, where a player clicks.
 constexpr QPoint fieldCentre(int row, int column)
@@ -38,11 +41,8 @@ constexpr QRect sumBand(int rows) { return {kGridLeft, sumTop(rows), kFieldSize 
 constexpr QPoint kBackgroundProbe{800, 510};
 } // namespace layout
 
+// The blue of the sum texts. The fills are the game's own (window/field_colours.h).
 namespace colour {
-constexpr QRgb kYellow = 0xffffff00;
-constexpr QRgb kRed = 0xffff0000;
-constexpr QRgb kLime = 0xff00ff00;
-constexpr QRgb kWhite = 0xffffffff;
 constexpr QRgb kBlue = 0xff0000ff;
 } // namespace colour
 
@@ -74,6 +74,10 @@ public:
     // A menu command by its captions, e.g. {"Options", "Puzzle size", "4 x 10"}:
     // a click opens the menu bar, the keyboard walks the open menus.
     bool menu(const QStringList& path);
+    // A right-button click at a point of the client area.
+    bool rightClick(QPoint client);
+    // A key by its X name, e.g. "Tab", sent to the window with the focus.
+    bool pressKey(const QString& key);
     // Parks the pointer in the screen's corner, off the window (nothing hovers).
     bool movePointerAway();
     // Waits until the game has handled every earlier event and drawn what follows.
@@ -107,7 +111,7 @@ public:
 private:
     QList<xcb_window_t> ownWindows(bool overrideRedirect);
     bool popupOpen();
-    bool clickAt(QPoint root);
+    bool clickAt(QPoint root, int button = 1);
     bool typeKeys(const QStringList& keys);
     bool run(const QString& tool, const QStringList& arguments);
 

@@ -26,6 +26,8 @@ public:
     virtual QString perform(const Action& action, bool boxExpected) = 0;
     // What the game shows now, with the boxes the last action opened.
     virtual Snapshot snapshot() = 0;
+    // Ends a game that passed as the player would; an empty string or what went wrong.
+    virtual QString finish() { return {}; }
 };
 
 using DriverFactory = std::function<std::unique_ptr<PlayDriver>()>;

@@ -26,6 +26,7 @@ public:
     const Snapshot& last() const { return last_; }
     Phase phase() const { return checker_.phase(); }
     bool supports(Action::Kind kind) const { return driver_->supports(kind); }
+    QString finish() { return driver_->finish(); }
 
     QStringList play(const Action& action, Coverage* coverage = nullptr)
     {
@@ -90,6 +91,8 @@ std::optional<Failure> playRandomly(const DriverFactory& driver, std::uint64_t s
         if (!problems.isEmpty())
             return Failure{played, problems};
     }
+    if (const QString ended = session.finish(); !ended.isEmpty())
+        return Failure{played, {ended}};
     return std::nullopt;
 }
 

@@ -29,7 +29,7 @@ const QPushButton* digitButton(const TfQuenlo& window, int digit)
     return buttons[digit];
 }
 
-QAction* menuItem(TfQuenlo& window, const Action& action)
+QAction* menuItem(const TfQuenlo& window, const Action& action)
 {
     using Kind = Action::Kind;
     switch (action.kind) {
