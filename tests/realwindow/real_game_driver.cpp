@@ -165,7 +165,13 @@ Snapshot RealGameDriver::snapshot()
     // Off the window, lest the pointer hover over Show.
     if (!game_->movePointerAway())
         return s;
-    const QImage shot = game_->shot();
+    QImage shot = game_->shot();
+    // What a closed box covered is repainted some passes of the game's event
+    // loop later: the shot counts once it stands still.
+    for (QImage previous; !boxes_.isEmpty() && !shot.isNull() && shot != previous;) {
+        previous = shot;
+        shot = game_->shot();
+    }
     if (shot.isNull())
         return s;
     readFields(shot, s);
