@@ -41,8 +41,13 @@ constexpr QRect sumBand(int rows) { return {kGridLeft, sumTop(rows), kFieldSize 
 constexpr QPoint kBackgroundProbe{800, 510};
 } // namespace layout
 
-// The blue of the sum texts. The fills are the game's own (window/field_colours.h).
+// The fills as pixels, from the game's own definition (window/field_colours.h);
+// the blue of the sum texts the rig states itself.
 namespace colour {
+inline const QRgb kYellow = ::kYellow.rgb();
+inline const QRgb kRed = ::kRed.rgb();
+inline const QRgb kLime = ::kLime.rgb();
+inline const QRgb kWhite = ::kWhite.rgb();
 constexpr QRgb kBlue = 0xff0000ff;
 } // namespace colour
 
