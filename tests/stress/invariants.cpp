@@ -161,19 +161,14 @@ void checkFillsAndTexts(const Snapshot& s, QStringList& problems)
     }
 }
 
-// 5. No selection, or a visible field that is not given. Without the window's
-// state the selection is the red field: at most one.
+// 5. No selection, or a visible field that is not given. The selection lives
+// inside the game: a screen does not show it, as a red field outlasts it
+// after Done (the model follows the fills).
 void checkSelection(const Snapshot& s, QStringList& problems)
 {
-    const int rows = shownRows(s);
-    if (!s.window) {
-        int red = 0;
-        for (int r = 0; r < rows; ++r)
-            red += static_cast<int>(std::count(s.fills[r].begin(), s.fills[r].end(), Fill::Red));
-        if (red > 1)
-            problems << QStringLiteral("invariant 5: %1 fields red").arg(red);
+    if (!s.window)
         return;
-    }
+    const int rows = shownRows(s);
     const int row = s.window->selRow;
     const int column = s.window->selCol;
     const bool none = row == -1 && column == -1;
