@@ -2,6 +2,8 @@
 
 #include "screen_reading.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -22,6 +24,8 @@ QStringList menuPath(const Action& action)
         return {"Help", "About"};
     case Kind::Licence:
         return {"Help", "Source and copyright"};
+    case Kind::Website:
+        return {"Help", "\"Mindquarry\" website"};
     default:
         return {};
     }
@@ -95,10 +99,31 @@ DriverFactory RealGameDriver::factory(XSession& x, const QString& program)
     return [&x, program] { return std::make_unique<RealGameDriver>(x, program); };
 }
 
+// The desktop's opener, first in the game's PATH: a script of ours that notes
+// each address it is handed, one a line.
+QString RealGameDriver::writeOpener()
+{
+    QString bin = x_.tempPath() + QStringLiteral("/play-bin");
+    openerCalls_ = x_.tempPath() + QStringLiteral("/play-opener.calls");
+    callsRead_ = 0;
+    QFile::remove(openerCalls_);
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    if (!QDir().mkpath(bin) || !opener.open(QIODevice::WriteOnly)
+        || opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n")
+                            .arg(openerCalls_).toLocal8Bit()) < 0
+        || !opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner))
+        return {};
+    return bin;
+}
+
 QString RealGameDriver::start()
 {
     game_ = std::make_unique<RealGame>(x_, program_);
-    QString problem = game_->start();
+    const QString bin = writeOpener();
+    if (bin.isEmpty())
+        return QStringLiteral("cannot write the opener");
+    QString problem = game_->start({}, bin);
     if (!problem.isEmpty())
         return problem;
     if (!game_->movePointerAway())
@@ -109,8 +134,8 @@ QString RealGameDriver::start()
 
 bool RealGameDriver::supports(Action::Kind kind) const
 {
-    // Space presses a button that only the game knows; the website needs a browser.
-    return kind != Action::Kind::Space && kind != Action::Kind::Website;
+    // Space presses the button with the focus, which only the game knows.
+    return kind != Action::Kind::Space;
 }
 
 bool RealGameDriver::act(const Action& action)
@@ -149,6 +174,27 @@ bool RealGameDriver::readBoxes(bool boxExpected)
     return true;
 }
 
+// The addresses noted since the last call; the opener runs apart from the game,
+// so after the website item its note is waited for.
+QList<QUrl> RealGameDriver::openedSince(qsizetype& seen, bool wait)
+{
+    QStringList lines;
+    auto read = [&] {
+        QFile calls(openerCalls_);
+        lines = calls.open(QIODevice::ReadOnly)
+            ? QString::fromLocal8Bit(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            : QStringList();
+        return lines.size() > seen;
+    };
+    if (!read() && wait && !QTest::qWaitFor(read, kBoxMs))
+        return {};
+    QList<QUrl> urls;
+    for (const QString& line : lines.mid(seen))
+        urls << QUrl(line);
+    seen = lines.size();
+    return urls;
+}
+
 QString RealGameDriver::perform(const Action& action, bool boxExpected)
 {
     boxes_.clear();
@@ -156,6 +202,7 @@ QString RealGameDriver::perform(const Action& action, bool boxExpected)
         return QStringLiteral("the game did not take \"%1\"").arg(action.describe());
     if (!readBoxes(boxExpected))
         return QStringLiteral("a box did not close");
+    urls_ = openedSince(callsRead_, action.kind == Action::Kind::Website);
     return {};
 }
 
@@ -178,6 +225,7 @@ Snapshot RealGameDriver::snapshot()
     readSums(shot, s);
     s.showEnabled = shot.copy(layout::kShow) != showDisabled_;
     s.boxes = boxes_;
+    s.urls = urls_;
     return s;
 }
 

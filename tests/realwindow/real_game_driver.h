@@ -1,6 +1,6 @@
 // Random play on the built game under the rig's X server: each action done with
 // the pointer, the keyboard and the menus, each snapshot read from a shot of
-// the window and its boxes. The screen shows fills, not digits, nor the state
+// the window, its boxes and what the desktop's opener was handed. The screen shows fills, not digits, nor the state
 // inside the game: the checks and the model judge what it shows.
 #pragma once
 
@@ -23,12 +23,17 @@ public:
     static DriverFactory factory(XSession& x, const QString& program);
 
 private:
+    QString writeOpener();
     bool act(const Action& action);
     bool readBoxes(bool boxExpected);
+    QList<QUrl> openedSince(qsizetype& seen, bool wait);
 
     XSession& x_;
     QString program_;
     std::unique_ptr<RealGame> game_;
     QImage showDisabled_; // the Show button as a fresh puzzle shows it
     QList<ShownBox> boxes_;
+    QList<QUrl> urls_;
+    QString openerCalls_;    // where the desktop's opener notes the addresses it gets
+    qsizetype callsRead_ = 0;
 };

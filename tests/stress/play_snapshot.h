@@ -55,7 +55,6 @@ struct WindowState {
     bool windowShown = false;
     QString focus;             // the name of the widget with the keyboard focus
     bool focusEnabled = false;
-    QList<QUrl> urls;          // the addresses the last action opened
 };
 
 struct Snapshot {
@@ -66,6 +65,7 @@ struct Snapshot {
     std::array<int, kColumns> sumTops{}; // the top of each sum text; -1 where none shows
     bool showEnabled = false;
     QList<ShownBox> boxes;            // the boxes the last action opened
+    QList<QUrl> urls;                 // the addresses it handed to the browser
 
     std::optional<WindowState> window; // none for a game in another process
 };

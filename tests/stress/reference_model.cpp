@@ -264,9 +264,6 @@ void ReferenceModel::compareWindowState(const WindowState& w, QStringList& probl
     if (w.doneEnabled != solving || w.clearAllEnabled != solving)
         problems << QStringLiteral("model: Done and Clear all do not show the %1 phase")
                         .arg(phaseName(phase_));
-    if (w.urls.size() != (url_ ? 1 : 0) || (url_ && w.urls[0].scheme() != QLatin1String("https")))
-        problems << QStringLiteral("website: %1 addresses opened, expected %2 https address")
-                        .arg(w.urls.size()).arg(url_ ? 1 : 0);
 }
 
 void ReferenceModel::compareBoxes(const Snapshot& s, QStringList& problems) const
@@ -299,5 +296,8 @@ QStringList ReferenceModel::compare(const Snapshot& s) const
     if (s.window)
         compareWindowState(*s.window, problems);
     compareBoxes(s, problems);
+    if (s.urls.size() != (url_ ? 1 : 0) || (url_ && s.urls[0].scheme() != QLatin1String("https")))
+        problems << QStringLiteral("website: %1 addresses opened, expected %2 https address")
+                        .arg(s.urls.size()).arg(url_ ? 1 : 0);
     return problems;
 }

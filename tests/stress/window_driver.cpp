@@ -189,7 +189,7 @@ Snapshot WindowDriver::snapshot()
     s.showEnabled = w.btShow->isEnabled();
     for (const Recorded::Message& message : window_->recorded.messages)
         s.boxes.append({message.title, message.text});
-    state.urls = window_->recorded.urls;
+    s.urls = window_->recorded.urls;
     s.window = std::move(state);
     return s;
 }
