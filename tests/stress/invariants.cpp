@@ -63,14 +63,16 @@ QString describe(const Buttons& b)
 // 1. Sizes and levels: 4 to 6 rows, level 1 or 2, for this puzzle and the next.
 void checkSizesAndLevels(const Snapshot& s, QStringList& problems)
 {
-    const int level = s.window ? s.window->level : 1;
-    if (s.rows < 4 || s.rows > 6 || level < 1 || level > 2)
-        problems << QStringLiteral("invariant 1: rows %1, level %2").arg(s.rows).arg(level);
-    if (s.window
-        && (s.window->newRows < 4 || s.window->newRows > 6 || s.window->newLevel < 1
-            || s.window->newLevel > 2))
+    if (s.rows < 4 || s.rows > 6)
+        problems << QStringLiteral("invariant 1: %1 rows").arg(s.rows);
+    if (!s.window)
+        return; // the screen shows no level
+    const WindowState& w = *s.window;
+    if (w.level < 1 || w.level > 2)
+        problems << QStringLiteral("invariant 1: level %1").arg(w.level);
+    if (w.newRows < 4 || w.newRows > 6 || w.newLevel < 1 || w.newLevel > 2)
         problems << QStringLiteral("invariant 1: next puzzle %1 rows, level %2")
-                        .arg(s.window->newRows).arg(s.window->newLevel);
+                        .arg(w.newRows).arg(w.newLevel);
 }
 
 // 2. The puzzle's rows shown, the others hidden.
