@@ -51,7 +51,7 @@ std::optional<QRect> button(const Action& action)
 }
 
 // The fields: a square drawn in any way is shown; the puzzle's rows are the
-// leading rows shown whole. A hidden field's fill cannot be seen.
+// leading rows shown whole. A hidden field's fill and digit cannot be seen.
 void readFields(const QImage& shot, Snapshot& s)
 {
     const QRgb background = shot.pixel(layout::kBackgroundProbe);
@@ -63,6 +63,9 @@ void readFields(const QImage& shot, Snapshot& s)
             s.squareShown[r][c] = fill != background;
             whole = whole && s.squareShown[r][c];
             s.fills[r][c] = s.squareShown[r][c] ? fillOf(QColor::fromRgba(fill)) : Fill::Unseen;
+            // A digit: anything but the fill inside the outline, across the text.
+            if (s.squareShown[r][c])
+                s.showsDigit[r][c] = !allPixels(shot, layout::fieldText(r, c).adjusted(3, 0, -3, 0), fill);
         }
         if (whole && s.rows == r)
             s.rows = r + 1;

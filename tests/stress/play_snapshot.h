@@ -62,6 +62,7 @@ struct Snapshot {
     int rows = 0;                     // of the puzzle on screen
     FieldArray<Fill> fills{};
     FieldArray<bool> squareShown{};
+    FieldArray<std::optional<bool>> showsDigit{}; // whether a digit is drawn; none where unseen
     std::array<int, kColumns> sumTops{}; // the top of each sum text; -1 where none shows
     bool showEnabled = false;
     QList<ShownBox> boxes;            // the boxes the last action opened

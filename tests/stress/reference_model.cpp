@@ -235,12 +235,14 @@ void ReferenceModel::compareFields(const Snapshot& s, QStringList& problems) con
         for (int c = 0; c < kColumns; ++c) {
             const Field& f = fields_[r][c];
             const QString text = s.window ? s.window->texts[r][c] : QString();
-            const bool textDiffers = s.window && f.text && text != *f.text;
+            const bool textDiffers = (s.window && f.text && text != *f.text)
+                || (s.showsDigit[r][c] && *s.showsDigit[r][c] == f.empty());
             if ((s.fills[r][c] != Fill::Unseen && s.fills[r][c] != f.fill) || textDiffers)
                 problems << QStringLiteral("model: field (%1, %2) is %3 with \"%4\", expected %5 with \"%6\"")
                                 .arg(r).arg(c)
-                                .arg(fillName(s.fills[r][c]), text, fillName(f.fill),
-                                     f.text.value_or(QStringLiteral("a digit")));
+                                .arg(fillName(s.fills[r][c]),
+                                     s.window ? text : s.showsDigit[r][c].value_or(false) ? "a digit" : "",
+                                     fillName(f.fill), f.text.value_or(QStringLiteral("a digit")));
         }
     }
 }

@@ -101,6 +101,7 @@ void readFields(const TfQuenlo& w, Snapshot& s, WindowState& state)
             s.fills[r][c] = fillOf(shapes[r][c]->brushColor());
             s.squareShown[r][c] = shapes[r][c]->isVisible();
             state.texts[r][c] = labels[r][c]->text();
+            s.showsDigit[r][c] = !state.texts[r][c].isEmpty();
             state.textShown[r][c] = labels[r][c]->isVisible();
         }
     }
