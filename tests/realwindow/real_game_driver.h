@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Random play on the built game under the rig's X server: each action done with
 // the pointer, the keyboard and the menus, each snapshot read from a shot of
 // the window, its boxes and what the desktop's opener was handed. The screen shows fills, not digits, nor the state

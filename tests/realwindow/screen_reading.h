@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reading the game's client area from a shot: fills as letters, runs of pixels,
 // hidden fields.
 #pragma once

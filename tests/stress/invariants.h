@@ -1,4 +1,4 @@
-// What must hold of the game between any two actions, whatever was played
+// What must hold of the window between any two actions, whatever was played
 // before: the puzzle state's invariants, givens that stay as New made them,
 // the phases of the three buttons and the steps between them, the check marks.
 // Each check reads what the driver saw; the window's own state where it has it.

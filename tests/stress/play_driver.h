@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What random play needs of a game: start it fresh, do an action, read what it
 // shows. One driver plays a window in the test's own process (window_driver.h),
 // another the built program on a real X server (tests/realwindow).

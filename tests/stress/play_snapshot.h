@@ -1,6 +1,6 @@
-// Everything of the game that random play compares, read at one moment by a
-// driver. What the screen shows every driver reads; a window inside the test's
-// own process also shows its state, its texts and its keyboard focus.
+// Everything of the window that random play compares, read at one moment.
+// What the screen shows every driver reads; a window inside the test's own
+// process also shows its state, its texts and its keyboard focus.
 #pragma once
 
 #include "puzzle/grid.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Random play on any driver: seeded sequences of player actions, each followed
 // by a check of the invariants and a comparison with the reference model. A
 // failure is replayed on fresh games and cut down to a short list of actions

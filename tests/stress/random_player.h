@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Chooses the next action of random play from what the game shows: mostly
 // single actions of every kind, and now and then a run that fills in the
 // puzzle, right or with one slip, and clicks Done, so that every phase is

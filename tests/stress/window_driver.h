@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Random play on a window in the test's own process (offscreen platform):
 // clicks go through the window's own mouse handling, keys through its keyboard
 // handling, menu items are triggered, and the window's state is read directly.
