@@ -1,20 +1,8 @@
 #include "puzzle/verdict.h"
 
-namespace {
+#include <bitset>
 
-bool sumsMatch(const Grid& entries, int rows, const ColumnSums& sums)
-{
-    for (int column = 0; column < kColumns; ++column) {
-        int sum = 0;
-        for (int row = 0; row < rows; ++row) {
-            if (entries[row][column] > 0)
-                sum += entries[row][column];
-        }
-        if (sum != sums[column])
-            return false;
-    }
-    return true;
-}
+namespace {
 
 bool touchesEqual(const Grid& entries, int rows, int row, int column)
 {
@@ -31,10 +19,22 @@ bool touchesEqual(const Grid& entries, int rows, int row, int column)
 
 } // namespace
 
-bool isSolved(const Grid& entries, int rows, const ColumnSums& sums)
+bool sumsMatch(const Grid& entries, int rows, const ColumnSums& sums)
 {
-    if (!sumsMatch(entries, rows, sums))
-        return false;
+    for (int column = 0; column < kColumns; ++column) {
+        int sum = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (entries[row][column] > 0)
+                sum += entries[row][column];
+        }
+        if (sum != sums[column])
+            return false;
+    }
+    return true;
+}
+
+bool noEqualNeighbours(const Grid& entries, int rows)
+{
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             if (touchesEqual(entries, rows, row, column))
@@ -42,4 +42,25 @@ bool isSolved(const Grid& entries, int rows, const ColumnSums& sums)
         }
     }
     return true;
+}
+
+bool rowsHoldEachDigitOnce(const Grid& entries, int rows)
+{
+    for (int row = 0; row < rows; ++row) {
+        std::bitset<kColumns> seen;
+        for (const int entry : entries[row])
+            seen.set(static_cast<std::size_t>(entry == kEmptyEntry ? 0 : entry));
+        // Ten fields and all ten digits seen: none of them twice.
+        if (!seen.all())
+            return false;
+    }
+    return true;
+}
+
+bool isSolved(const Grid& entries, int rows, const ColumnSums& sums)
+{
+    // The sums first, then the touching fields, as the check has always run;
+    // the rows last.
+    return sumsMatch(entries, rows, sums) && noEqualNeighbours(entries, rows)
+        && rowsHoldEachDigitOnce(entries, rows);
 }

@@ -6,7 +6,17 @@
 // Marks an empty field among the entries.
 inline constexpr int kEmptyEntry = -1;
 
-// True when the entries of rows 0..rows-1 add up to sums in every column
-// (an empty field counts 0) and no two touching fields, also diagonally,
-// hold the same value; two touching empty fields count as equal.
+// True when the entries of rows 0..rows-1 add up to sums in every column (an
+// empty field counts 0).
+bool sumsMatch(const Grid& entries, int rows, const ColumnSums& sums);
+
+// True when no two touching fields, also diagonally, hold the same value; two
+// touching empty fields count as equal.
+bool noEqualNeighbours(const Grid& entries, int rows);
+
+// True when each of rows 0..rows-1 holds every digit 0..9 once, an empty
+// field counting as 0: a row may leave its 0 empty, but not two fields.
+bool rowsHoldEachDigitOnce(const Grid& entries, int rows);
+
+// The verdict of Done: all three of the above.
 bool isSolved(const Grid& entries, int rows, const ColumnSums& sums);

@@ -6,6 +6,7 @@
 #include "window/tstatictext.h"
 
 #include <QList>
+#include <QPushButton>
 #include <QUrl>
 
 #include <memory>
@@ -72,3 +73,18 @@ struct TestWindow {
     Recorded recorded;                 // declared first: the seams refer to it
     std::unique_ptr<TfQuenlo> window;
 };
+
+// The phase of the puzzle on screen is the enabled state of three buttons.
+inline QString phaseOf(const TfQuenlo& w)
+{
+    return QStringLiteral("Done %1, Clear all %2, Show %3")
+        .arg(w.btDone->isEnabled() ? "on" : "off", w.btClearAll->isEnabled() ? "on" : "off",
+             w.btShow->isEnabled() ? "on" : "off");
+}
+
+namespace phase {
+inline const QString kSolving = QStringLiteral("Done on, Clear all on, Show off");
+inline const QString kFailed = QStringLiteral("Done off, Clear all off, Show on");
+// Solved and revealed look alike: nothing more to check or show.
+inline const QString kClosed = QStringLiteral("Done off, Clear all off, Show off");
+} // namespace phase

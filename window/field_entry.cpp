@@ -1,48 +1,27 @@
 // Selecting fields and writing digits with the mouse.
-#include "window/field_colours.h"
+#include "window/board_widgets.h"
 #include "window/tfquenlo.h"
-#include "window/tshape.h"
-#include "window/tstatictext.h"
 
-namespace {
-
-// When the selection leaves a field, its fill shows again what it holds.
-void restoreField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column)
-{
-    shapes[row][column]->setBrushColor(texts[row][column]->text().isEmpty() ? kWhite : kLime);
-}
-
-} // namespace
+// Each routine reads the fields into the board model, applies its rule there
+// and paints back what the rule changed.
 
 void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
                  int& selRow, int& selCol)
 {
-    const QColor fill = shapes[row][column]->brushColor();
-    if (fill == kYellow)
-        return; // givens cannot be selected, and the selection stays
-    if (fill == kRed) {
-        restoreField(shapes, texts, row, column);
-        selRow = -1;
-        selCol = -1;
-        return;
-    }
-    // The stored selection is restored whatever it shows now: after a digit it
-    // is lime or white yet still selected.
-    if (selRow != -1 && selCol != -1)
-        restoreField(shapes, texts, selRow, selCol);
-    shapes[row][column]->setBrushColor(kRed);
-    selRow = row;
-    selCol = column;
+    const Board before = readBoard(shapes, texts);
+    const PlayState after = selectField({before, selRow, selCol}, row, column);
+    paintChanges(shapes, texts, before, after.board);
+    selRow = after.selRow;
+    selCol = after.selCol;
 }
 
 void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
                  int selRow, int selCol)
 {
-    if (selRow == -1 || selCol == -1)
-        return;
-    // The selection never names a given field, so no colour test is needed.
-    texts[selRow][selCol]->setText(text);
-    shapes[selRow][selCol]->setBrushColor(text.isEmpty() ? kWhite : kLime);
+    const Board before = readBoard(shapes, texts);
+    const PlayState after = writeNumber({before, selRow, selCol},
+                                        text.isEmpty() ? kEmptyEntry : text.toInt());
+    paintChanges(shapes, texts, before, after.board);
 }
 
 #define QUENLO_DEFINE_FIELD_HANDLER(r, c)                         \
@@ -68,14 +47,9 @@ void TfQuenlo::btClearClick(QObject*)
 
 void TfQuenlo::btClearAllClick(QObject*)
 {
-    for (int row = 0; row < iRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            if (aShapes[row][column]->brushColor() != kYellow) {
-                aShapes[row][column]->setBrushColor(kWhite);
-                aLabels[row][column]->setText(QString());
-            }
-        }
-    }
-    iSelRow = -1;
-    iSelCol = -1;
+    const Board before = readBoard(aShapes, aLabels);
+    const PlayState after = clearAll({before, iSelRow, iSelCol}, iRows);
+    paintChanges(aShapes, aLabels, before, after.board);
+    iSelRow = after.selRow;
+    iSelCol = after.selCol;
 }

@@ -2,6 +2,7 @@
 // Positions are pixels in the client area below the menu bar.
 #include "window/control_lookup.h"
 #include "window/layout_geometry.h"
+#include "window/message_texts.h"
 #include "window/tfquenlo.h"
 #include "window/tshape.h"
 #include "window/tstatictext.h"
@@ -25,7 +26,7 @@ const QStringList kRulesText{
     "1. In the grid fields, write the numbers from 0 to 9.",
     "2. In each row, each number must be written exactly once.",
     "3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.",
-    "4. The sum of the numbers of a row must equal the corresponding sum in the last row.",
+    "4. The sum of the numbers of a column must equal the corresponding sum in the last row.",
 };
 
 const QStringList kHelpText{
@@ -103,7 +104,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geom
 void TfQuenlo::buildLayout()
 {
     setObjectName("fQuenlo");
-    setWindowTitle("Quenlo");
+    setWindowTitle(kGameTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

@@ -1,5 +1,6 @@
 // The Options, Help and Exit commands of the main menu.
 #include "window/about_texts.h"
+#include "window/message_texts.h"
 #include "window/tfquenlo.h"
 
 #include <QAction>
@@ -77,7 +78,7 @@ void TfQuenlo::mOptionsLevel2Click(QObject*)
 
 void TfQuenlo::mHelpCopyrightClick(QObject*)
 {
-    seams_.showMessage(this, QStringLiteral("Quenlo licence"), licenceNoteText());
+    seams_.showMessage(this, kLicenceTitle, licenceNoteText());
 }
 
 void TfQuenlo::mHelpWebsiteClick(QObject*)
@@ -88,5 +89,5 @@ void TfQuenlo::mHelpWebsiteClick(QObject*)
 
 void TfQuenlo::mHelpAboutClick(QObject*)
 {
-    seams_.showMessage(this, QStringLiteral("About \"Quenlo\""), aboutText());
+    seams_.showMessage(this, kAboutTitle, aboutText());
 }

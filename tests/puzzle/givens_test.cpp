@@ -1,6 +1,7 @@
 // The choice of the given fields: the ranges per size and level, what the
 // choice marks, how it is distributed, and which draws it makes.
 #include "chi_square.h"
+#include "expected.h"
 #include "puzzle/givens.h"
 #include "puzzle/random_source.h"
 #include "puzzle/solution.h"
@@ -9,7 +10,7 @@
 
 #include <bit>
 #include <cstdint>
-#include <limits>
+#include <utility>
 
 namespace {
 
@@ -34,24 +35,35 @@ long binomial(int n, int k)
     return result;
 }
 
-// The rows a count draw and the row draws for it pick, in the order the draws
-// are made: the count first, then one row after another, redrawn while taken.
-std::array<unsigned, kColumns> replayMarks(int rows, GivenRange range, RandomSource& random)
-{
-    std::array<unsigned, kColumns> marks{};
-    const auto span = static_cast<std::uint64_t>(range.maximum - range.minimum + 1);
-    for (int column = 0; column < kColumns; ++column) {
-        const int count = range.minimum + static_cast<int>(random.draw64(span));
-        for (int i = 0; i < count; ++i) {
-            unsigned row;
-            do {
-                row = random.draw32(static_cast<std::uint32_t>(rows));
-            } while (marks[column] & (1u << row));
-            marks[column] |= 1u << row;
-        }
+// A source that returns scripted values and writes down every draw it is
+// asked for, as "64:3" (a 64-bit draw of bound 3) or "32:6".
+class ScriptedSource : public RandomSource {
+public:
+    explicit ScriptedSource(QList<quint64> script) : RandomSource(0), script_(std::move(script)) {}
+
+    std::uint32_t draw32(std::uint32_t bound) override
+    {
+        return static_cast<std::uint32_t>(next(QStringLiteral("32:%1").arg(bound), bound));
     }
-    return marks;
-}
+    std::uint64_t draw64(std::uint64_t bound) override
+    {
+        return next(QStringLiteral("64:%1").arg(bound), bound);
+    }
+
+    QStringList calls;
+    bool outOfRange = false; // a scripted value was not below its bound
+
+private:
+    std::uint64_t next(const QString& call, std::uint64_t bound)
+    {
+        calls << call;
+        const quint64 value = script_.isEmpty() ? 0 : script_.takeFirst();
+        outOfRange = outOfRange || value >= bound;
+        return value;
+    }
+
+    QList<quint64> script_;
+};
 
 std::array<unsigned, kColumns> marksOf(const Grid& grid, int rows)
 {
@@ -88,29 +100,17 @@ private slots:
 
 void GivensTest::givenRange_data()
 {
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<int>("maximum");
-
-    QTest::newRow("4 rows, level 1") << 4 << 1 << 2 << 3;
-    QTest::newRow("4 rows, level 2") << 4 << 2 << 2 << 2;
-    QTest::newRow("5 rows, level 1") << 5 << 1 << 2 << 4;
-    QTest::newRow("5 rows, level 2") << 5 << 2 << 2 << 3;
-    QTest::newRow("6 rows, level 1") << 6 << 1 << 3 << 5;
-    QTest::newRow("6 rows, level 2") << 6 << 2 << 2 << 4;
+    addSizesAndLevels();
 }
 
 void GivensTest::givenRange()
 {
     QFETCH(int, rows);
     QFETCH(int, level);
-    QFETCH(int, minimum);
-    QFETCH(int, maximum);
 
     const GivenRange range = ::givenRange(rows, level);
-    QCOMPARE(range.minimum, minimum);
-    QCOMPARE(range.maximum, maximum);
+    QCOMPARE(range.minimum, expected::givensPerColumn(rows, level).minimum);
+    QCOMPARE(range.maximum, expected::givensPerColumn(rows, level).maximum);
 }
 
 void GivensTest::chooseGivens_data()
@@ -173,34 +173,62 @@ void GivensTest::chooseGivens()
                             .arg(statistic).arg(degrees).arg(critical)));
 }
 
+// One column's script, the same for every column: the value of the count
+// draw, then the values of the row draws, a taken row among them. Expected:
+// the draws one column asks for, and the rows it marks.
 void GivensTest::drawsInOrder_data()
 {
-    addSizesAndLevels();
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<quint64>>("script");
+    QTest::addColumn<QString>("draws");
+    QTest::addColumn<QList<int>>("marked");
+
+    using Values = QList<quint64>;
+    QTest::newRow("4 rows, level 2: the count is drawn with bound 1 all the same")
+        << 4 << 2 << Values{0, 3, 3, 0} << "64:1 32:4 32:4 32:4" << QList<int>{0, 3};
+    QTest::newRow("4 rows, level 1")
+        << 4 << 1 << Values{1, 2, 1, 2, 0} << "64:2 32:4 32:4 32:4 32:4" << QList<int>{0, 1, 2};
+    QTest::newRow("5 rows, level 1")
+        << 5 << 1 << Values{0, 4, 4, 4, 1} << "64:3 32:5 32:5 32:5 32:5" << QList<int>{1, 4};
+    QTest::newRow("5 rows, level 2")
+        << 5 << 2 << Values{1, 0, 1, 2} << "64:2 32:5 32:5 32:5" << QList<int>{0, 1, 2};
+    QTest::newRow("6 rows, level 1")
+        << 6 << 1 << Values{2, 0, 5, 5, 2, 0, 4, 1}
+        << "64:3 32:6 32:6 32:6 32:6 32:6 32:6 32:6" << QList<int>{0, 1, 2, 4, 5};
+    QTest::newRow("6 rows, level 2")
+        << 6 << 2 << Values{2, 5, 4, 3, 3, 2} << "64:3 32:6 32:6 32:6 32:6 32:6"
+        << QList<int>{2, 3, 4, 5};
 }
 
-// Column by column, the count is drawn first, also when its range holds one
-// value, then the rows. Replaying those draws on a source of the same seed
-// must give the same marks and leave the source in the same state (a draw
-// with bound 1 still takes a value from the generator, so a skipped count
-// draw shows in the draw that follows).
+// Column by column, the count first, then the rows, each redrawn while taken;
+// exactly the chosen cells gain kGivenMark.
 void GivensTest::drawsInOrder()
 {
     QFETCH(int, rows);
     QFETCH(int, level);
+    QFETCH(QList<quint64>, script);
+    QFETCH(QString, draws);
+    QFETCH(QList<int>, marked);
 
-    const GivenRange range = ::givenRange(rows, level);
-    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-        Grid grid = solutionGrid(rows, seed);
-        RandomSource chosen(seed);
-        ::chooseGivens(grid, rows, range, chosen);
+    QList<quint64> wholeScript;
+    QStringList wholeDraws;
+    for (int column = 0; column < kColumns; ++column) {
+        wholeScript << script;
+        wholeDraws << draws;
+    }
+    const Grid solution = solutionGrid(rows, 1);
+    Grid grid = solution;
+    ScriptedSource source(wholeScript);
+    ::chooseGivens(grid, rows, ::givenRange(rows, level), source);
 
-        RandomSource replayed(seed);
-        const auto marks = marksOf(grid, rows);
-        const auto expected = replayMarks(rows, range, replayed);
-        QCOMPARE(QList<unsigned>(marks.begin(), marks.end()),
-                 QList<unsigned>(expected.begin(), expected.end()));
-        const auto wholeRange = std::numeric_limits<std::uint64_t>::max();
-        QCOMPARE(chosen.draw64(wholeRange), replayed.draw64(wholeRange));
+    QCOMPARE(source.calls.join(' '), wholeDraws.join(' '));
+    QVERIFY(!source.outOfRange);
+    for (int row = 0; row < kMaxRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int added = marked.contains(row) ? kGivenMark : 0;
+            QCOMPARE(grid[row][column], solution[row][column] + added);
+        }
     }
 }
 

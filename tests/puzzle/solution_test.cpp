@@ -140,7 +140,18 @@ struct Outcome {
     QString worstFigures;
 };
 
-Outcome checkDistribution(Generator generate, const Mappings& mappings, int rows, long samples)
+// One chi-square table per row and digit for the pairs within a row, and per
+// pair of rows and digit for the pairs between rows.
+struct NamedTable {
+    QString name;
+    chi_square::Table table;
+};
+struct Tables {
+    std::vector<NamedTable> within;  // [row * 10 + digit]
+    std::vector<NamedTable> between; // [row * 10 + digit], rows 0..rows-2
+};
+
+Tables expectedTables(const Mappings& mappings, int rows)
 {
     std::vector<double> withinRow(std::size_t{kColumns} * kColumns, 0.0);
     std::vector<double> betweenRows(std::size_t{kColumns} * kColumns, 0.0);
@@ -151,49 +162,49 @@ Outcome checkDistribution(Generator generate, const Mappings& mappings, int rows
                 / static_cast<double>(mappings.fitting) / kColumns;
         }
     }
-
-    struct Named {
-        QString name;
-        chi_square::Table table;
-    };
-    std::vector<Named> within;
-    std::vector<Named> between;
+    Tables tables;
     for (int row = 0; row < rows; ++row) {
         for (int digit = 0; digit < kColumns; ++digit) {
-            within.push_back({QStringLiteral("row %1, digits %2 and %3")
-                                  .arg(row).arg(digit).arg((digit + 1) % kColumns),
-                              chi_square::Table(withinRow)});
+            tables.within.push_back({QStringLiteral("row %1, digits %2 and %3")
+                                         .arg(row).arg(digit).arg((digit + 1) % kColumns),
+                                     chi_square::Table(withinRow)});
             if (row + 1 < rows)
-                between.push_back({QStringLiteral("rows %1 and %2, digit %3")
-                                       .arg(row).arg(row + 1).arg(digit),
-                                   chi_square::Table(betweenRows)});
+                tables.between.push_back({QStringLiteral("rows %1 and %2, digit %3")
+                                              .arg(row).arg(row + 1).arg(digit),
+                                          chi_square::Table(betweenRows)});
         }
     }
+    return tables;
+}
 
-    RandomSource random(2026);
-    Grid grid{};
-    for (long sample = 0; sample < samples; ++sample) {
-        generate(grid, rows, random);
-        std::array<std::array<int, kColumns>, kMaxRows> columnOf{};
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < kColumns; ++column)
-                columnOf[row][grid[row][column]] = column;
-        for (int row = 0; row < rows; ++row) {
-            for (int digit = 0; digit < kColumns; ++digit) {
-                const int here = columnOf[row][digit];
-                ++within[row * kColumns + digit]
-                      .table.count[here * kColumns + columnOf[row][(digit + 1) % kColumns]];
-                if (row + 1 < rows)
-                    ++between[row * kColumns + digit]
-                          .table.count[here * kColumns + columnOf[row + 1][digit]];
-            }
+// Adds one grid to every table.
+void count(Tables& tables, const Grid& grid, int rows)
+{
+    std::array<std::array<int, kColumns>, kMaxRows> columnOf{};
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            columnOf[row][grid[row][column]] = column;
+    for (int row = 0; row < rows; ++row) {
+        for (int digit = 0; digit < kColumns; ++digit) {
+            const int here = columnOf[row][digit];
+            ++tables.within[row * kColumns + digit]
+                  .table.count[here * kColumns + columnOf[row][(digit + 1) % kColumns]];
+            if (row + 1 < rows)
+                ++tables.between[row * kColumns + digit]
+                      .table.count[here * kColumns + columnOf[row + 1][digit]];
         }
     }
+}
 
+// The table furthest above its critical value, and whether any impossible
+// cell was hit.
+Outcome judge(const Tables& tables, long samples)
+{
     Outcome outcome;
-    const double perTable = kFalseAlarm / static_cast<double>(within.size() + between.size());
-    for (const auto* tables : {&within, &between}) {
-        for (const Named& named : *tables) {
+    const double perTable =
+        kFalseAlarm / static_cast<double>(tables.within.size() + tables.between.size());
+    for (const auto* group : {&tables.within, &tables.between}) {
+        for (const NamedTable& named : *group) {
             outcome.impossibleCellsEmpty =
                 outcome.impossibleCellsEmpty && named.table.impossibleCellsEmpty();
             const int degrees = named.table.possibleCells() - 1;
@@ -211,6 +222,36 @@ Outcome checkDistribution(Generator generate, const Mappings& mappings, int rows
         }
     }
     return outcome;
+}
+
+Outcome checkDistribution(Generator generate, const Mappings& mappings, int rows, long samples)
+{
+    Tables tables = expectedTables(mappings, rows);
+    RandomSource random(2026);
+    Grid grid{};
+    for (long sample = 0; sample < samples; ++sample) {
+        generate(grid, rows, random);
+        count(tables, grid, rows);
+    }
+    return judge(tables, samples);
+}
+
+// How many orderings of a row fit under the given row, by the builder's own
+// neighbour test.
+long orderingsThatFitUnder(const std::array<int, kColumns>& above)
+{
+    Grid grid{};
+    grid[0] = above;
+    std::array<int, kColumns> row{};
+    std::iota(row.begin(), row.end(), 0);
+    long fitting = 0;
+    do {
+        bool fits = true;
+        for (int column = 0; column < kColumns && fits; ++column)
+            fits = fitsUnderRowAbove(grid, 1, column, row[column]);
+        fitting += fits ? 1 : 0;
+    } while (std::next_permutation(row.begin(), row.end()));
+    return fitting;
 }
 
 // A grid from rows of text, one character a cell: a digit, or '.' for no digit.
@@ -253,8 +294,11 @@ void SolutionTest::initTestCase()
 
 void SolutionTest::fittingOrderings()
 {
-    // Of the 10! orderings of a row, this many fit under any given row.
-    QCOMPARE(mappings_.fitting, 159737L);
+    // Of the 10! orderings of a row, 159,737 fit under any row, whatever it is.
+    for (const std::array<int, kColumns>& above :
+         {std::array<int, kColumns>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+          std::array<int, kColumns>{4, 3, 2, 1, 5, 8, 0, 9, 7, 6}})
+        QCOMPARE(orderingsThatFitUnder(above), 159737L);
 }
 
 void SolutionTest::fitsUnderRowAbove_data()

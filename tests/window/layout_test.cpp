@@ -1,6 +1,7 @@
 // The window as built: controls, geometry, fonts, texts, menu, tab order, matrices.
 #include "quenlo_test_access.h"
 #include "window/control_lookup.h"
+#include "window/field_colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <ctime>
+
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -19,6 +22,8 @@ private slots:
     void controlGeometry_data();
     void controlGeometry();
     void fieldTextsCoverTheMiddleBandOfTheirSquares();
+    void sumsStandUnderTheRowsInUse_data();
+    void sumsStandUnderTheRowsInUse();
     void fontsAndColours();
     void memoTexts();
     void buttonCaptions();
@@ -92,6 +97,30 @@ void LayoutTest::fieldTextsCoverTheMiddleBandOfTheirSquares()
     }
 }
 
+void LayoutTest::sumsStandUnderTheRowsInUse_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("top");
+    QTest::newRow("4 rows") << 4 << 472;
+    QTest::newRow("5 rows") << 5 << 532;
+    QTest::newRow("6 rows") << 6 << 592;
+}
+
+void LayoutTest::sumsStandUnderTheRowsInUse()
+{
+    QFETCH(int, rows);
+    QFETCH(int, top);
+    TestWindow fresh(2);
+    (rows == 4 ? fresh->mOptionsSize4 : rows == 5 ? fresh->mOptionsSize5 : fresh->mOptionsSize6)
+        ->trigger();
+    fresh->mPuzzleNew->trigger();
+    for (int c = 0; c < kColumns; ++c) {
+        const TStaticText* sum = QuenloTestAccess::sumLabels(*fresh)[c];
+        QCOMPARE(sum->geometry(), QRect(8 + 60 * c, top, 60, 40));
+        QVERIFY(!sum->isHidden());
+    }
+}
+
 void LayoutTest::fontsAndColours()
 {
     QCOMPARE(w->font().pixelSize(), 17);
@@ -109,6 +138,12 @@ void LayoutTest::fontsAndColours()
     QCOMPARE(w->StaticText1->font().pixelSize(), 20);
     QVERIFY(w->StaticText1->font().bold());
     QCOMPARE(w->StaticText1->text(), QString("Logic game: Quenlo."));
+
+    // The fills as the player sees them.
+    QCOMPARE(kYellow, QColor(255, 255, 0));
+    QCOMPARE(kRed, QColor(255, 0, 0));
+    QCOMPARE(kLime, QColor(0, 255, 0));
+    QCOMPARE(kWhite, QColor(255, 255, 255));
 
     const QColor defaultText = QApplication::palette().color(QPalette::WindowText);
     for (auto* text : w->findChildren<TStaticText*>()) {
@@ -130,7 +165,7 @@ void LayoutTest::memoTexts()
                      "1. In the grid fields, write the numbers from 0 to 9.\n"
                      "2. In each row, each number must be written exactly once.\n"
                      "3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.\n"
-                     "4. The sum of the numbers of a row must equal the corresponding sum in the "
+                     "4. The sum of the numbers of a column must equal the corresponding sum in the "
                      "last row."));
     QCOMPARE(w->edHelp->toPlainText(),
              QString("Quenlo application help:\n"
@@ -267,8 +302,6 @@ void LayoutTest::handlersAreReachableByName()
     for (int r = 0; r < kMaxRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             names << fieldName("laGrid", r, c) + "Click";
-    QCOMPARE(names.size(), 85);
-
     const QMetaObject* meta = w->metaObject();
     for (const QString& name : names) {
         const int index = meta->indexOfMethod(qPrintable(name + "(QObject*)"));
@@ -276,14 +309,33 @@ void LayoutTest::handlersAreReachableByName()
         QCOMPARE(meta->method(index).returnType(), int(QMetaType::Void));
     }
 
-    // Invoked by name, a field handler selects its own field.
-    QVERIFY(QMetaObject::invokeMethod(&*w, "laGrid37Click", Q_ARG(QObject*, nullptr)));
-    if (w.fill(3, 7) == QColor(255, 255, 0)) {
-        QCOMPARE(QuenloTestAccess::selRow(*w), -1); // a given refuses the click
-    } else {
-        QCOMPARE(QuenloTestAccess::selRow(*w), 3);
-        QCOMPARE(QuenloTestAccess::selCol(*w), 7);
+    // Invoked by name, each field handler selects its own field (a given
+    // refuses) and lets it go again; each digit handler writes its own digit.
+    auto invoke = [this](const QString& handler) {
+        return QMetaObject::invokeMethod(&*w, qPrintable(handler), Q_ARG(QObject*, nullptr));
+    };
+    for (int r = 0; r < QuenloTestAccess::rows(*w); ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const QString handler = fieldName("laGrid", r, c) + "Click";
+            const bool given = w.fill(r, c) == kYellow;
+            QVERIFY(invoke(handler));
+            QCOMPARE(QuenloTestAccess::selRow(*w), given ? -1 : r);
+            QCOMPARE(QuenloTestAccess::selCol(*w), given ? -1 : c);
+            QVERIFY(invoke(handler));
+            QCOMPARE(QuenloTestAccess::selRow(*w), -1);
+        }
     }
+    int r = 0;
+    int c = 0;
+    while (w.fill(r, c) == kYellow)
+        ++c;
+    QVERIFY(invoke(fieldName("laGrid", r, c) + "Click"));
+    for (int d = 0; d <= 9; ++d) {
+        QVERIFY(invoke(QStringLiteral("bt%1Click").arg(d)));
+        QCOMPARE(w.text(r, c), QString::number(d));
+    }
+    QVERIFY(invoke("btClearClick"));
+    QCOMPARE(w.text(r, c), QString());
 }
 
 void LayoutTest::missingControlIsAClearError()
@@ -314,11 +366,19 @@ void LayoutTest::seedIsTakenOnceAtStart()
     window.mPuzzleNew->trigger();
     QCOMPARE(calls, 1);
 
-    // The production seed is the millisecond tick count of the steady clock.
-    const auto before = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch()).count());
-    const std::uint64_t tick = millisecondTickCount();
-    QVERIFY(tick >= before && tick - before < 1000);
+    // The program's own seed is the system's millisecond tick count: the
+    // monotonic clock in milliseconds, read here just before and just after.
+    auto monotonicMilliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return static_cast<std::uint64_t>(now.tv_sec) * 1000
+            + static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
+    };
+    const std::uint64_t before = monotonicMilliseconds();
+    const std::uint64_t seed = Seams::production().seed();
+    const std::uint64_t after = monotonicMilliseconds();
+    QVERIFY2(before <= seed && seed <= after,
+             qPrintable(QStringLiteral("%1 <= %2 <= %3").arg(before).arg(seed).arg(after)));
 }
 
 void LayoutTest::stateRightAfterStart()
@@ -341,8 +401,8 @@ void LayoutTest::stateRightAfterStart()
             QCOMPARE(QuenloTestAccess::labels(*fresh)[r][c]->isHidden(), !inPuzzle);
             if (!inPuzzle)
                 continue;
-            const bool given = fresh.fill(r, c) == QColor(255, 255, 0);
-            QVERIFY(given || fresh.fill(r, c) == QColor(255, 255, 255));
+            const bool given = fresh.fill(r, c) == kYellow;
+            QVERIFY(given || fresh.fill(r, c) == kWhite);
             QCOMPARE(fresh.text(r, c),
                      given ? QString::number(QuenloTestAccess::grid(*fresh)[r][c]) : QString());
         }

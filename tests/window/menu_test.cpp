@@ -1,6 +1,8 @@
 // The menu commands: size and level for the next puzzle, the two messages,
 // the website and Exit.
+#include "expected.h"
 #include "quenlo_test_access.h"
+#include "window/field_colours.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -104,8 +106,8 @@ void MenuTest::optionsTakeEffectAtNew()
     for (int c = 0; c < kColumns; ++c) {
         int givens = 0;
         for (int r = 0; r < 4; ++r)
-            givens += w.fill(r, c) == QColor(255, 255, 0);
-        QCOMPARE(givens, 2); // level 2 on four rows
+            givens += w.fill(r, c) == kYellow ? 1 : 0;
+        QCOMPARE(givens, expected::givensPerColumn(4, 2).maximum); // always 2 on four rows
     }
     // New reads the options and leaves them as they are.
     QVERIFY(w->mOptionsSize4->isChecked() && w->mOptionsLevel2->isChecked());
@@ -119,13 +121,13 @@ void MenuTest::messages_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("about")
-        << "mHelpAbout" << "About \"Quenlo\""
+        << "mHelpAbout" << QString(expected::kAboutTitle)
         << "Logic game: Quenlo.\r\n"
            "Fill the grid with numbers between 0 and 9, accordingly to the Quenlo game rules."
            "\r\n\r\n"
            "Version 1.0, \u00A9 The Quenlo developers, December 2026.\r\n"
            "See also: Source and copyright.";
-    QTest::newRow("licence") << "mHelpCopyright" << "Quenlo licence" << QString();
+    QTest::newRow("licence") << "mHelpCopyright" << QString(expected::kLicenceTitle) << QString();
 }
 
 void MenuTest::messages()
@@ -173,7 +175,6 @@ void MenuTest::websiteGoesToTheOpener()
     QCOMPARE(w.recorded.urls.size(), 1);
     const QUrl url = w.recorded.urls[0];
     QCOMPARE(url.toString(), QString(QUENLO_TEST_WEBSITE));
-    QCOMPARE(url.scheme(), QString("https"));
     QVERIFY(w.recorded.messages.isEmpty()); // a failure is not reported
     QCOMPARE(snapshot(w), before);
 }

@@ -1,16 +1,15 @@
 // Playing with the mouse: selecting, writing, clearing, checking and revealing.
+#include "puzzle/verdict.h"
+#include "expected.h"
 #include "quenlo_test_access.h"
+#include "window/field_colours.h"
+#include "window/layout_geometry.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
-
-const QColor yellow{255, 255, 0};
-const QColor red{255, 0, 0};
-const QColor lime{0, 255, 0};
-const QColor white{255, 255, 255};
 
 struct Field {
     int row = -1;
@@ -28,12 +27,20 @@ public:
             qFatal("window not exposed");
     }
 
-    void clickAt(QPoint client)
+    QPoint inWindow(QPoint client) const { return w->centralWidget()->mapTo(&*w, client); }
+    void clickAt(QPoint client, Qt::MouseButton button = Qt::LeftButton)
     {
-        const QPoint inWindow = w->centralWidget()->mapTo(&*w, client);
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, inWindow);
+        QTest::mouseClick(w->windowHandle(), button, {}, inWindow(client));
     }
-    void click(Field f) { clickAt({38 + 60 * f.column, 254 + 60 * f.row}); }
+    // A left press at one point and its release at another.
+    void dragFrom(QPoint pressAt, QPoint releaseAt)
+    {
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, inWindow(pressAt));
+        QTest::mouseMove(w->windowHandle(), inWindow(releaseAt));
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, inWindow(releaseAt));
+    }
+    static QPoint centre(Field f) { return layout::fieldText(f.row, f.column).center(); }
+    void click(Field f) { clickAt(centre(f)); }
     void press(QPushButton* button) { clickAt(button->geometry().center()); }
     void digit(int d) { press(w->findChild<QPushButton*>(QStringLiteral("bt%1").arg(d))); }
 
@@ -52,7 +59,7 @@ public:
         QList<Field> fields;
         for (int r = 0; r < rows(); ++r)
             for (int c = 0; c < kColumns; ++c)
-                if (fill({r, c}) != yellow)
+                if (fill({r, c}) != kYellow)
                     fields.append({r, c});
         return fields;
     }
@@ -60,7 +67,7 @@ public:
     {
         for (int r = 0; r < rows(); ++r)
             for (int c = 0; c < kColumns; ++c)
-                if (fill({r, c}) == yellow)
+                if (fill({r, c}) == kYellow)
                     return {r, c};
         return {};
     }
@@ -76,22 +83,38 @@ public:
         }
     }
 
-    QString phase() const
+    // The stored solution with two changeable fields of one column swapped,
+    // chosen so that the sums stay right and no equal digits touch: a row then
+    // holds a digit twice. False when this puzzle has no such pair.
+    bool writeSolutionWithASwap()
     {
-        return QStringLiteral("Done %1, Clear all %2, Show %3")
-            .arg(w->btDone->isEnabled() ? "on" : "off", w->btClearAll->isEnabled() ? "on" : "off",
-                 w->btShow->isEnabled() ? "on" : "off");
+        Grid grid = QuenloTestAccess::grid(*w);
+        const QList<Field> fields = changeable();
+        for (Field a : fields) {
+            for (Field b : fields) {
+                if (b.column != a.column || b.row <= a.row)
+                    continue;
+                std::swap(grid[a.row][a.column], grid[b.row][b.column]);
+                if (noEqualNeighbours(grid, rows())) {
+                    for (Field f : fields) {
+                        click(f);
+                        digit(grid[f.row][f.column]);
+                    }
+                    return true;
+                }
+                std::swap(grid[a.row][a.column], grid[b.row][b.column]);
+            }
+        }
+        return false;
     }
+
+    QString phase() const { return phaseOf(*w); }
 
     TestWindow w;
 };
 
-const QString solving = "Done on, Clear all on, Show off";
-const QString closed = "Done off, Clear all off, Show off"; // solved or revealed
-const QString failed = "Done off, Clear all off, Show on";
-
-const QString successText = "You have successfully solved this Quenlo puzzle!";
-const QString failureText = "Sorry. Your numbers are no valid solution of this Quenlo puzzle !";
+const QString successText = expected::kSolvedText;
+const QString failureText = expected::kFailedText;
 
 bool sameField(Field a, Field b)
 {
@@ -109,6 +132,7 @@ private slots:
     void selectionAndEntry_data();
     void selectionAndEntry();
     void clicksOutsideFieldTextsDoNothing();
+    void aClickIsAPressAndReleaseInsideOneText();
     void clearAllEmptiesChangeableFieldsOfThePuzzleRowsOnly();
     void doneJudgesTheGrid_data();
     void doneJudgesTheGrid();
@@ -132,25 +156,25 @@ void PlayTest::selectionAndEntry_data()
     QTest::addColumn<QString>("textB");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("click selects") << "A" << red << "" << white << "" << "A";
-    QTest::newRow("second click deselects") << "A A" << white << "" << white << "" << "-";
-    QTest::newRow("last digit wins") << "A 3 5" << lime << "5" << white << "" << "A";
-    QTest::newRow("clear keeps the target") << "A 3 C" << white << "" << white << "" << "A";
-    QTest::newRow("digit after clear") << "A 3 C 4" << lime << "4" << white << "" << "A";
-    QTest::newRow("selection moves") << "A 2 B" << lime << "2" << red << "" << "B";
-    QTest::newRow("moving off a red field restores it") << "A B" << white << "" << red << "" << "B";
-    QTest::newRow("written field reselected") << "A 2 A" << red << "2" << white << "" << "A";
-    QTest::newRow("deselect with a digit") << "A 2 A A" << lime << "2" << white << "" << "-";
-    QTest::newRow("given refuses, selection stays") << "A G" << red << "" << white << "" << "A";
-    QTest::newRow("digit after given click") << "A G 6" << lime << "6" << white << "" << "A";
-    QTest::newRow("digit without selection") << "5" << white << "" << white << "" << "-";
-    QTest::newRow("clear without selection") << "A 5 A A C" << lime << "5" << white << "" << "-";
-    QTest::newRow("clear all deselects") << "A 3 B X 7" << white << "" << white << "" << "-";
-    QTest::newRow("done deselects, red stays") << "A D" << red << "" << white << "" << "-";
-    QTest::newRow("digit after done does nothing") << "A D 4" << red << "" << white << "" << "-";
-    QTest::newRow("stale red restored by its text") << "A 8 A D A" << lime << "8" << white << "" << "-";
-    QTest::newRow("stale red deselects") << "A D A" << white << "" << white << "" << "-";
-    QTest::newRow("other field after done") << "A D B" << red << "" << red << "" << "B";
+    QTest::newRow("click selects") << "A" << kRed << "" << kWhite << "" << "A";
+    QTest::newRow("second click deselects") << "A A" << kWhite << "" << kWhite << "" << "-";
+    QTest::newRow("last digit wins") << "A 3 5" << kLime << "5" << kWhite << "" << "A";
+    QTest::newRow("clear keeps the target") << "A 3 C" << kWhite << "" << kWhite << "" << "A";
+    QTest::newRow("digit after clear") << "A 3 C 4" << kLime << "4" << kWhite << "" << "A";
+    QTest::newRow("selection moves") << "A 2 B" << kLime << "2" << kRed << "" << "B";
+    QTest::newRow("moving off a kRed field restores it") << "A B" << kWhite << "" << kRed << "" << "B";
+    QTest::newRow("written field reselected") << "A 2 A" << kRed << "2" << kWhite << "" << "A";
+    QTest::newRow("deselect with a digit") << "A 2 A A" << kLime << "2" << kWhite << "" << "-";
+    QTest::newRow("given refuses, selection stays") << "A G" << kRed << "" << kWhite << "" << "A";
+    QTest::newRow("digit after given click") << "A G 6" << kLime << "6" << kWhite << "" << "A";
+    QTest::newRow("digit without selection") << "5" << kWhite << "" << kWhite << "" << "-";
+    QTest::newRow("clear without selection") << "A 5 A A C" << kLime << "5" << kWhite << "" << "-";
+    QTest::newRow("clear all deselects") << "A 3 B X 7" << kWhite << "" << kWhite << "" << "-";
+    QTest::newRow("done deselects, kRed stays") << "A D" << kRed << "" << kWhite << "" << "-";
+    QTest::newRow("digit after done does nothing") << "A D 4" << kRed << "" << kWhite << "" << "-";
+    QTest::newRow("stale kRed restored by its text") << "A 8 A D A" << kLime << "8" << kWhite << "" << "-";
+    QTest::newRow("stale kRed deselects") << "A D A" << kWhite << "" << kWhite << "" << "-";
+    QTest::newRow("other field after done") << "A D B" << kRed << "" << kRed << "" << "B";
 }
 
 void PlayTest::selectionAndEntry()
@@ -189,7 +213,7 @@ void PlayTest::selectionAndEntry()
     const QString actual = sameField(sel, a) ? "A" : sameField(sel, b) ? "B" : sel.row == -1 ? "-" : "?";
     QCOMPARE(actual, selected);
     QCOMPARE(sel.row == -1, sel.column == -1);
-    QCOMPARE(p.fill(g), yellow);
+    QCOMPARE(p.fill(g), kYellow);
     QCOMPARE(p.text(g), givenText);
 }
 
@@ -197,18 +221,43 @@ void PlayTest::clicksOutsideFieldTextsDoNothing()
 {
     Player p;
     const Field a = p.changeable().first();
-    const QPoint square(8 + 60 * a.column, 224 + 60 * a.row);
-    p.clickAt(square + QPoint(30, 4));  // band above the text
-    p.clickAt(square + QPoint(30, 55)); // band below it
+    const QRect square = layout::square(a.row, a.column);
+    const int middle = square.center().x();
+    p.clickAt({middle, square.top() + layout::kFieldTextInset - 1});    // band above the text
+    p.clickAt({middle, square.bottom() - layout::kFieldTextInset + 1}); // band below it
     p.clickAt(p.w->laSum3->geometry().center());
     p.clickAt(p.w->StaticText1->geometry().center());
     p.clickAt(p.w->edHelp->geometry().center());
-    p.clickAt({38 + 60 * 4, 254 + 60 * 5}); // a field of the hidden sixth row
+    p.clickAt(Player::centre({5, 4})); // a field of the hidden sixth row
     QCOMPARE(p.selection().row, -1);
-    QCOMPARE(p.fill(a), white);
+    QCOMPARE(p.fill(a), kWhite);
 
-    p.clickAt(square + QPoint(30, 11)); // the text's top edge is inside
-    QCOMPARE(p.fill(a), red);
+    p.clickAt({middle, square.top() + layout::kFieldTextInset}); // the text's top edge is inside
+    QCOMPARE(p.fill(a), kRed);
+}
+
+// A press on a field and its release outside that field's text select
+// nothing, wherever the release lands; a release back inside selects.
+void PlayTest::aClickIsAPressAndReleaseInsideOneText()
+{
+    Player p;
+    const QList<Field> fields = p.changeable();
+    const Field a = fields.first();
+    const Field b = fields.last();
+    const QRect square = layout::square(a.row, a.column);
+    const QPoint aboveText(square.center().x(), square.top() + layout::kFieldTextInset - 1);
+
+    p.dragFrom(Player::centre(a), aboveText);        // off its text, on its own square
+    p.dragFrom(Player::centre(a), Player::centre(b)); // onto another field's text
+    p.dragFrom(Player::centre(a), p.w->edHelp->geometry().center());
+    p.clickAt(Player::centre(a), Qt::RightButton);
+    QCOMPARE(p.selection().row, -1);
+    QCOMPARE(p.fill(a), kWhite);
+    QCOMPARE(p.fill(b), kWhite);
+
+    p.dragFrom(Player::centre(a), Player::centre(a) + QPoint(20, 0));
+    QVERIFY(sameField(p.selection(), a));
+    QCOMPARE(p.fill(a), kRed);
 }
 
 void PlayTest::clearAllEmptiesChangeableFieldsOfThePuzzleRowsOnly()
@@ -228,7 +277,7 @@ void PlayTest::clearAllEmptiesChangeableFieldsOfThePuzzleRowsOnly()
     QList<Field> givens;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < kColumns; ++c)
-            if (p.fill({r, c}) == yellow)
+            if (p.fill({r, c}) == kYellow)
                 givens.append({r, c});
     const QList<Field> fields = p.changeable();
     p.click(fields[0]);
@@ -237,11 +286,11 @@ void PlayTest::clearAllEmptiesChangeableFieldsOfThePuzzleRowsOnly()
     p.press(p.w->btClearAll);
 
     for (Field f : p.changeable()) {
-        QCOMPARE(p.fill(f), white);
+        QCOMPARE(p.fill(f), kWhite);
         QCOMPARE(p.text(f), QString());
     }
     for (Field f : givens) {
-        QCOMPARE(p.fill(f), yellow);
+        QCOMPARE(p.fill(f), kYellow);
         QCOMPARE(p.text(f), QString::number(p.solution(f)));
     }
     int i = 0;
@@ -251,7 +300,7 @@ void PlayTest::clearAllEmptiesChangeableFieldsOfThePuzzleRowsOnly()
     QCOMPARE(p.selection().row, -1);
     p.digit(9); // nothing selected any more
     QCOMPARE(p.text(fields[1]), QString());
-    QCOMPARE(p.phase(), solving);
+    QCOMPARE(p.phase(), phase::kSolving);
 }
 
 void PlayTest::doneJudgesTheGrid_data()
@@ -266,6 +315,7 @@ void PlayTest::doneJudgesTheGrid_data()
         QTest::newRow(n + "zeros left empty") << rows << "zeros empty" << true;
         QTest::newRow(n + "empty grid") << rows << "empty" << false;
         QTest::newRow(n + "one digit off") << rows << "one off" << false;
+        QTest::newRow(n + "a digit twice in a row") << rows << "swapped" << false;
     }
 }
 
@@ -281,8 +331,12 @@ void PlayTest::doneJudgesTheGrid()
         p.w->mOptionsSize6->trigger();
     p.w->mPuzzleNew->trigger();
 
-    if (grid != "empty")
+    if (grid == "swapped") {
+        while (!p.writeSolutionWithASwap())
+            p.w->mPuzzleNew->trigger();
+    } else if (grid != "empty") {
         p.writeSolution(grid == "zeros empty");
+    }
     if (grid == "one off") {
         const Field f = p.changeable().last();
         p.click(f);
@@ -291,9 +345,9 @@ void PlayTest::doneJudgesTheGrid()
     p.press(p.w->btDone);
 
     QCOMPARE(p.w.recorded.messages.size(), 1);
-    QCOMPARE(p.w.recorded.messages[0].title, QString("Quenlo"));
+    QCOMPARE(p.w.recorded.messages[0].title, QString(expected::kVerdictTitle));
     QCOMPARE(p.w.recorded.messages[0].text, solved ? successText : failureText);
-    QCOMPARE(p.phase(), solved ? closed : failed);
+    QCOMPARE(p.phase(), solved ? phase::kClosed : phase::kFailed);
     p.press(p.w->btDone); // disabled: no second verdict
     QCOMPARE(p.w.recorded.messages.size(), 1);
 }
@@ -306,7 +360,7 @@ void PlayTest::doneLeavesTheSelectedFieldRed()
     p.digit(3);
     p.click(a);
     p.press(p.w->btDone);
-    QCOMPARE(p.fill(a), red);
+    QCOMPARE(p.fill(a), kRed);
     QCOMPARE(p.text(a), QString("3"));
     QCOMPARE(p.selection().row, -1);
 }
@@ -341,22 +395,22 @@ void PlayTest::showRevealsTheSolution()
     p.digit((p.solution(wrong) + 1) % 10);
     p.click(right);
     p.digit(p.solution(right));
-    p.click(fields[2]);           // red when Done runs, and stays red
+    p.click(fields[2]);           // kRed when Done runs, and stays kRed
     p.press(p.w->btDone);
     p.click(fields[3]);           // selected between the check and Show
-    QCOMPARE(p.phase(), failed);
+    QCOMPARE(p.phase(), phase::kFailed);
     p.press(p.w->btShow);
 
     for (Field f : fields) {
-        QCOMPARE(p.fill(f), lime);
+        QCOMPARE(p.fill(f), kLime);
         QCOMPARE(p.text(f), QString::number(p.solution(f)));
     }
-    QCOMPARE(p.fill(g), yellow);
+    QCOMPARE(p.fill(g), kYellow);
     QCOMPARE(p.text(g), givenText);
     QVERIFY(sameField(p.selection(), fields[3])); // Show leaves the selection
-    QCOMPARE(p.phase(), closed);
+    QCOMPARE(p.phase(), phase::kClosed);
     p.press(p.w->btShow);
-    QCOMPARE(p.phase(), closed);
+    QCOMPARE(p.phase(), phase::kClosed);
 }
 
 void PlayTest::showLeavesHiddenRowsAlone()
@@ -365,7 +419,7 @@ void PlayTest::showLeavesHiddenRowsAlone()
     p.w->mOptionsSize6->trigger();
     p.w->mPuzzleNew->trigger();
     Field low{5, 0};
-    while (p.fill(low) == yellow)
+    while (p.fill(low) == kYellow)
         ++low.column;
     p.click(low);
     p.digit(7);
@@ -382,11 +436,11 @@ void PlayTest::playGoesOnAfterACheck()
 {
     Player p;
     p.press(p.w->btDone);
-    QCOMPARE(p.phase(), failed);
+    QCOMPARE(p.phase(), phase::kFailed);
     const Field a = p.changeable().first();
     p.click(a);
     p.digit(2);
-    QCOMPARE(p.fill(a), lime);
+    QCOMPARE(p.fill(a), kLime);
     QCOMPARE(p.text(a), QString("2"));
     p.press(p.w->btClearAll); // disabled after the check
     QCOMPARE(p.text(a), QString("2"));

@@ -1,13 +1,14 @@
 // Puzzle > New: a fresh random puzzle of the chosen size and level.
-#include "puzzle/givens.h"
-#include "puzzle/solution.h"
-#include "window/field_colours.h"
+#include "puzzle/new_puzzle.h"
+#include "window/board_widgets.h"
 #include "window/layout_geometry.h"
 #include "window/tfquenlo.h"
 #include "window/tshape.h"
 #include "window/tstatictext.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 void TfQuenlo::mPuzzleNewClick(QObject*)
 {
@@ -27,29 +28,13 @@ void TfQuenlo::mPuzzleNewClick(QObject*)
     for (TStaticText* sumText : aSumLabels)
         sumText->move(sumText->x(), layout::sumTop(iRows));
 
-    aSums.fill(0);
-    buildSolution(aGrid, iRows, *random_);
-    chooseGivens(aGrid, iRows, givenRange(iRows, iLevel), *random_);
-
-    for (int row = 0; row < iRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            int& cell = aGrid[row][column];
-            if (cell >= kGivenMark) {
-                cell -= kGivenMark;
-                aLabels[row][column]->setText(QString::number(cell));
-                aShapes[row][column]->setBrushColor(kYellow);
-            } else {
-                aLabels[row][column]->setText(QString());
-                aShapes[row][column]->setBrushColor(kWhite);
-            }
-        }
-    }
-
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < iRows; ++row)
-            aSums[column] += aGrid[row][column];
+    // The solution of the rows in use is renewed; the hidden rows keep theirs.
+    const Puzzle puzzle = makePuzzle(iRows, iLevel, *random_);
+    std::copy_n(puzzle.solution.begin(), iRows, aGrid.begin());
+    aSums = puzzle.sums;
+    paintRows(aShapes, aLabels, puzzle.board, iRows);
+    for (int column = 0; column < kColumns; ++column)
         aSumLabels[column]->setText(QString::number(aSums[column]));
-    }
 
     btDone->setEnabled(true);
     btClearAll->setEnabled(true);

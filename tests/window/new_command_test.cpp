@@ -1,6 +1,9 @@
 // Puzzle > New on a window: the puzzle it makes for each size and level, the
 // rows it shows and hides, and what it resets from any phase.
+#include "expected.h"
 #include "quenlo_test_access.h"
+#include "window/field_colours.h"
+#include "window/layout_geometry.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -10,33 +13,6 @@
 #include <array>
 
 namespace {
-
-const QColor yellow{255, 255, 0};
-const QColor red{255, 0, 0};
-const QColor lime{0, 255, 0};
-const QColor white{255, 255, 255};
-
-const QString solvedText = QStringLiteral("You have successfully solved this Quenlo puzzle!");
-const QString failedText =
-    QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !");
-
-struct Range {
-    int minimum;
-    int maximum;
-};
-
-// Given fields per column, by rows and level.
-Range givensPerColumn(int rows, int level)
-{
-    switch (rows * 10 + level) {
-    case 41: return {2, 3};
-    case 42: return {2, 2};
-    case 51: return {2, 4};
-    case 52: return {2, 3};
-    case 61: return {3, 5};
-    default: return {2, 4};
-    }
-}
 
 void choose(TestWindow& w, int rows, int level)
 {
@@ -56,20 +32,13 @@ void clickField(TestWindow& w, int row, int column)
     QTest::mouseClick(QuenloTestAccess::labels(*w)[row][column], Qt::LeftButton);
 }
 
-QString phaseOf(const TestWindow& w)
-{
-    return QStringLiteral("Done %1, Clear all %2, Show %3")
-        .arg(w->btDone->isEnabled() ? "on" : "off", w->btClearAll->isEnabled() ? "on" : "off",
-             w->btShow->isEnabled() ? "on" : "off");
-}
-
 // Everything New makes, field by field, with the sums: for comparing puzzles
 // and for seeing that nothing changed.
 QStringList snapshot(const TestWindow& w)
 {
     QStringList state{QStringLiteral("rows %1 level %2").arg(QuenloTestAccess::rows(*w))
                           .arg(QuenloTestAccess::level(*w)),
-                      phaseOf(w)};
+                      phaseOf(*w)};
     const Grid& grid = QuenloTestAccess::grid(*w);
     for (int r = 0; r < kMaxRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -83,17 +52,23 @@ QStringList snapshot(const TestWindow& w)
 }
 
 // What is wrong with the puzzle on screen, if anything, for a fresh puzzle of
-// this size and level.
-QString puzzleProblem(const TestWindow& w, int rows, int level)
+// this size and level; each step names the first problem it finds.
+QString stateProblem(const TestWindow& w, int rows, int level)
 {
     if (QuenloTestAccess::rows(*w) != rows || QuenloTestAccess::level(*w) != level)
         return QStringLiteral("puzzle of %1 rows, level %2").arg(QuenloTestAccess::rows(*w))
             .arg(QuenloTestAccess::level(*w));
     if (QuenloTestAccess::selRow(*w) != -1 || QuenloTestAccess::selCol(*w) != -1)
         return QStringLiteral("a field is selected");
-    if (!w->btDone->isEnabled() || !w->btClearAll->isEnabled() || w->btShow->isEnabled())
-        return phaseOf(w);
+    if (phaseOf(*w) != phase::kSolving)
+        return phaseOf(*w);
+    return {};
+}
 
+// Rows in use shown, each field given (yellow, its digit) or open (white,
+// empty); the other rows hidden.
+QString fieldsProblem(const TestWindow& w, int rows)
+{
     const Grid& grid = QuenloTestAccess::grid(*w);
     const auto& shapes = QuenloTestAccess::shapes(*w);
     const auto& labels = QuenloTestAccess::labels(*w);
@@ -110,14 +85,20 @@ QString puzzleProblem(const TestWindow& w, int rows, int level)
             const int digit = grid[r][c];
             if (digit < 0 || digit > 9)
                 return where + QStringLiteral(" holds %1").arg(digit);
-            const bool given = w.fill(r, c) == yellow && w.text(r, c) == QString::number(digit);
-            const bool open = w.fill(r, c) == white && w.text(r, c).isEmpty();
+            const bool given = w.fill(r, c) == kYellow && w.text(r, c) == QString::number(digit);
+            const bool open = w.fill(r, c) == kWhite && w.text(r, c).isEmpty();
             if (!given && !open)
                 return where + QStringLiteral(" is %1 with '%2'").arg(w.fill(r, c).name(),
                                                                       w.text(r, c));
         }
     }
+    return {};
+}
 
+// Each row an ordering of the digits, no equal digits touching.
+QString solutionProblem(const TestWindow& w, int rows)
+{
+    const Grid& grid = QuenloTestAccess::grid(*w);
     for (int r = 0; r < rows; ++r) {
         std::array<int, kColumns> sorted = grid[r];
         std::sort(sorted.begin(), sorted.end());
@@ -136,14 +117,19 @@ QString puzzleProblem(const TestWindow& w, int rows, int level)
                             .arg(r).arg(c).arg(r2).arg(c2);
                 }
     }
+    return {};
+}
 
-    const Range range = givensPerColumn(rows, level);
-    const int sumTop = rows == 4 ? 472 : rows == 5 ? 532 : 592;
+// Givens per column within the range, the sums kept and shown under the rows.
+QString columnsProblem(const TestWindow& w, int rows, int level)
+{
+    const Grid& grid = QuenloTestAccess::grid(*w);
+    const expected::GivenRange range = expected::givensPerColumn(rows, level);
     for (int c = 0; c < kColumns; ++c) {
         int givens = 0;
         int sum = 0;
         for (int r = 0; r < rows; ++r) {
-            givens += w.fill(r, c) == yellow ? 1 : 0;
+            givens += w.fill(r, c) == kYellow ? 1 : 0;
             sum += grid[r][c];
         }
         if (givens < range.minimum || givens > range.maximum)
@@ -152,8 +138,18 @@ QString puzzleProblem(const TestWindow& w, int rows, int level)
         if (QuenloTestAccess::sums(*w)[c] != sum || sumText->text() != QString::number(sum))
             return QStringLiteral("column %1 adds up to %2, shown '%3', kept %4")
                 .arg(c).arg(sum).arg(sumText->text()).arg(QuenloTestAccess::sums(*w)[c]);
-        if (sumText->y() != sumTop || sumText->isHidden())
+        if (sumText->geometry() != layout::sumText(c, rows) || sumText->isHidden())
             return QStringLiteral("sum %1 at Top %2").arg(c).arg(sumText->y());
+    }
+    return {};
+}
+
+QString puzzleProblem(const TestWindow& w, int rows, int level)
+{
+    for (const QString& problem : {stateProblem(w, rows, level), fieldsProblem(w, rows),
+                                   solutionProblem(w, rows), columnsProblem(w, rows, level)}) {
+        if (!problem.isEmpty())
+            return problem;
     }
     return {};
 }
@@ -164,10 +160,10 @@ void writeSolution(TestWindow& w)
     const int rows = QuenloTestAccess::rows(*w);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            if (w.fill(r, c) == yellow)
+            if (w.fill(r, c) == kYellow)
                 continue;
             clickField(w, r, c);
-            if (w.fill(r, c) != red)
+            if (w.fill(r, c) != kRed)
                 clickField(w, r, c); // it was selected, and the first click let it go
             digitButton(w, QuenloTestAccess::grid(*w)[r][c])->click();
         }
@@ -217,7 +213,7 @@ void NewCommandTest::puzzles()
     TestWindow w(static_cast<std::uint64_t>(rows * 10 + level));
     choose(w, rows, level);
     // Over many puzzles every possible number of givens turns up.
-    const Range range = givensPerColumn(rows, level);
+    const expected::GivenRange range = expected::givensPerColumn(rows, level);
     std::array<int, kMaxRows + 1> columnsWithGivens{};
     for (int round = 0; round < 40; ++round) {
         w->mPuzzleNew->trigger();
@@ -227,7 +223,7 @@ void NewCommandTest::puzzles()
         for (int c = 0; c < kColumns; ++c) {
             int givens = 0;
             for (int r = 0; r < rows; ++r)
-                givens += w.fill(r, c) == yellow ? 1 : 0;
+                givens += w.fill(r, c) == kYellow ? 1 : 0;
             ++columnsWithGivens[givens];
         }
     }
@@ -245,9 +241,9 @@ void NewCommandTest::hiddenRowsRepaintedWhenShownAgain()
     const auto& shapes = QuenloTestAccess::shapes(*w);
     const auto& labels = QuenloTestAccess::labels(*w);
     for (int c = 0; c < kColumns; ++c) {
-        shapes[4][c]->setBrushColor(red);
+        shapes[4][c]->setBrushColor(kRed);
         labels[4][c]->setText(QStringLiteral("8"));
-        shapes[5][c]->setBrushColor(lime);
+        shapes[5][c]->setBrushColor(kLime);
         labels[5][c]->setText(QString::number(9 - c));
     }
 
@@ -256,9 +252,9 @@ void NewCommandTest::hiddenRowsRepaintedWhenShownAgain()
     QString problem = puzzleProblem(w, 4, 1);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     for (int c = 0; c < kColumns; ++c) {
-        QCOMPARE(w.fill(4, c), red);
+        QCOMPARE(w.fill(4, c), kRed);
         QCOMPARE(w.text(4, c), QStringLiteral("8"));
-        QCOMPARE(w.fill(5, c), lime);
+        QCOMPARE(w.fill(5, c), kLime);
     }
 
     choose(w, 6, 1);
@@ -284,7 +280,7 @@ void NewCommandTest::fromEachPhase()
     // Some player's work: a digit in one field and another field selected.
     int changeable = 0;
     for (int c = 0; c < kColumns && changeable < 2; ++c) {
-        if (w.fill(0, c) == yellow)
+        if (w.fill(0, c) == kYellow)
             continue;
         clickField(w, 0, c);
         if (changeable++ == 0)
@@ -295,17 +291,17 @@ void NewCommandTest::fromEachPhase()
         writeSolution(w);
         w->btDone->click();
         QCOMPARE(w.recorded.messages.size(), 1);
-        QCOMPARE(w.recorded.messages[0].text, solvedText);
-        QCOMPARE(phaseOf(w), QStringLiteral("Done off, Clear all off, Show off"));
+        QCOMPARE(w.recorded.messages[0].text, QString(expected::kSolvedText));
+        QCOMPARE(phaseOf(*w), phase::kClosed);
     } else if (phase == "failed" || phase == "revealed") {
         w->btClearAll->click();
         w->btDone->click();
         QCOMPARE(w.recorded.messages.size(), 1);
-        QCOMPARE(w.recorded.messages[0].text, failedText);
-        QCOMPARE(phaseOf(w), QStringLiteral("Done off, Clear all off, Show on"));
+        QCOMPARE(w.recorded.messages[0].text, QString(expected::kFailedText));
+        QCOMPARE(phaseOf(*w), phase::kFailed);
         if (phase == "revealed") {
             w->btShow->click();
-            QCOMPARE(phaseOf(w), QStringLiteral("Done off, Clear all off, Show off"));
+            QCOMPARE(phaseOf(*w), phase::kClosed);
         }
     }
 
@@ -324,18 +320,18 @@ void NewCommandTest::selectionDoesNotSurvive()
     for (int round = 0; round < 60 && !(becameGiven && stayedOpen); ++round) {
         const int r = round % 5;
         int c = (3 * round) % kColumns;
-        for (int tries = 0; tries < kColumns && w.fill(r, c) == yellow; ++tries)
+        for (int tries = 0; tries < kColumns && w.fill(r, c) == kYellow; ++tries)
             c = (c + 1) % kColumns;
-        if (w.fill(r, c) == yellow)
+        if (w.fill(r, c) == kYellow)
             continue; // a row of givens only
         clickField(w, r, c);
-        QCOMPARE(w.fill(r, c), red);
+        QCOMPARE(w.fill(r, c), kRed);
         QCOMPARE(QuenloTestAccess::selRow(*w), r);
 
         w->mPuzzleNew->trigger();
         QCOMPARE(QuenloTestAccess::selRow(*w), -1);
         QCOMPARE(QuenloTestAccess::selCol(*w), -1);
-        (w.fill(r, c) == yellow ? becameGiven : stayedOpen) = true;
+        (w.fill(r, c) == kYellow ? becameGiven : stayedOpen) = true;
         const QStringList before = snapshot(w);
         digitButton(w, (round + 4) % kColumns)->click();
         QCOMPARE(snapshot(w), before);

@@ -1,0 +1,52 @@
+// The board as the player sees it, without a window: each field's fill and
+// digit, the selection, and the rules of play over them. The window keeps the
+// same record in its squares' fills and its field texts; its handlers read
+// them into a board, apply a rule and paint the result back.
+#pragma once
+
+#include "puzzle/grid.h"
+#include "puzzle/verdict.h"
+
+enum class FieldFill {
+    White,  // a changeable field without a digit
+    Red,    // the selected field
+    Lime,   // a changeable field that holds a digit
+    Yellow, // a given field
+};
+
+struct BoardField {
+    FieldFill fill = FieldFill::White;
+    int digit = kEmptyEntry; // 0..9, or kEmptyEntry
+
+    friend bool operator==(const BoardField&, const BoardField&) = default;
+};
+
+using Board = std::array<std::array<BoardField, kColumns>, kMaxRows>;
+
+// The board with its selection; no field is selected at -1, -1.
+struct PlayState {
+    Board board{};
+    int selRow = -1;
+    int selCol = -1;
+
+    friend bool operator==(const PlayState&, const PlayState&) = default;
+};
+
+// A click on field (row, column): a given field refuses it, a red one is let
+// go, any other becomes the selection (the former one restored by its digit).
+PlayState selectField(PlayState play, int row, int column);
+
+// Writes a digit, or kEmptyEntry to clear, into the selected field if there is
+// one; the selection stays.
+PlayState writeNumber(PlayState play, int digit);
+PlayState clearField(const PlayState& play);
+
+// Every field of rows 0..rows-1 that is not given becomes white and empty; no
+// field stays selected.
+PlayState clearAll(PlayState play, int rows);
+
+// Every field of rows 0..rows-1 that is not given shows its solution digit on lime.
+Board reveal(Board board, int rows, const Grid& solution);
+
+// What the verdict reads: each field's digit, or kEmptyEntry.
+Grid entriesOf(const Board& board, int rows);
