@@ -1,5 +1,6 @@
 #include "invariants.h"
 
+#include "expected.h"
 #include "window/layout_geometry.h"
 
 #include <algorithm>
@@ -215,19 +216,6 @@ void checkState(const Snapshot& s, QStringList& problems)
         checkMenusWindowAndFocus(*s.window, problems);
 }
 
-// The range of given fields per column for rows and level.
-std::pair<int, int> givenRange(int rows, int level)
-{
-    switch (rows) {
-    case 4:
-        return level == 1 ? std::pair{2, 3} : std::pair{2, 2};
-    case 5:
-        return level == 1 ? std::pair{2, 4} : std::pair{2, 3};
-    default:
-        return level == 1 ? std::pair{3, 5} : std::pair{2, 4};
-    }
-}
-
 QString textAt(const Snapshot& s, int r, int c)
 {
     return s.window ? s.window->texts[r][c] : QString();
@@ -240,7 +228,11 @@ QStringList InvariantChecker::freshPuzzle(const Snapshot& s, int level)
     QStringList problems;
     checkState(s, problems);
     const int rows = shownRows(s);
-    const auto [least, most] = givenRange(s.rows, s.window ? s.window->level : level);
+    // A puzzle of another size or level is reported by invariant 1.
+    const expected::GivenRange range = expected::givensPerColumn(
+        std::clamp(s.rows, 4, 6), std::clamp(s.window ? s.window->level : level, 1, 2));
+    const int least = range.minimum;
+    const int most = range.maximum;
     for (int c = 0; c < kColumns; ++c) {
         int given = 0;
         for (int r = 0; r < rows; ++r) {

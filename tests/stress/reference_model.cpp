@@ -1,16 +1,14 @@
 #include "reference_model.h"
 
+#include "expected.h"
+
 #include <algorithm>
 
 namespace {
 
-// Done's rule that every row holds each digit 0..9 once, an empty field
-// counting as 0; false for a game that judges only sums and touching digits.
-constexpr bool kRowsHoldEachDigitOnce = false;
-
-const QString kTitle = QStringLiteral("Quenlo");
-const QString kSolved = QStringLiteral("You have successfully solved this Quenlo puzzle!");
-const QString kFailed = QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !");
+const QString kTitle = QString::fromLatin1(expected::kVerdictTitle);
+const QString kSolved = QString::fromLatin1(expected::kSolvedText);
+const QString kFailed = QString::fromLatin1(expected::kFailedText);
 
 } // namespace
 
@@ -130,7 +128,8 @@ ReferenceModel::Verdict ReferenceModel::verdict() const
                 if (nr < rows_ && nc >= 0 && nc < kColumns && entry(nr, nc) == here)
                     return Verdict::Failed;
             }
-            if (kRowsHoldEachDigitOnce && ++seen[static_cast<std::size_t>(std::max(*here, 0))] > 1)
+            // Every row holds each digit once, an empty field counting as 0.
+            if (++seen[static_cast<std::size_t>(std::max(*here, 0))] > 1)
                 return Verdict::Failed;
         }
     }
@@ -218,10 +217,10 @@ void ReferenceModel::apply(const Action& action)
         newLevel_ = action.value;
         break;
     case Kind::About:
-        box_ = ShownBox{QStringLiteral("About \"Quenlo\""), QString()};
+        box_ = ShownBox{QString::fromLatin1(expected::kAboutTitle), QString()};
         break;
     case Kind::Licence:
-        box_ = ShownBox{QStringLiteral("Quenlo licence"), QString()};
+        box_ = ShownBox{QString::fromLatin1(expected::kLicenceTitle), QString()};
         break;
     case Kind::Website:
         url_ = true;
