@@ -102,10 +102,10 @@ QString RealGame::start(const QStringList& arguments, const QString& pathFirst)
         return QStringLiteral("the window is only %1 high").arg(geometry_.height());
     const QImage first = shotWhen([](const QImage& shot) {
         const QRgb corner = fill(shot, 0, 0);
-        return corner == colour::kYellow || corner == colour::kWhite;
+        return corner == kYellow.rgb() || corner == kWhite.rgb();
     });
     const QRgb corner = fill(first, 0, 0);
-    if (corner != colour::kYellow && corner != colour::kWhite)
+    if (corner != kYellow.rgb() && corner != kWhite.rgb())
         return QStringLiteral("the window shows no puzzle");
     return {};
 }
@@ -155,12 +155,12 @@ bool RealGame::settle()
 // The server handles the pointer move before the click that follows it in the same
 // request stream, so nothing waits in between (mousemove --sync would stall when
 // the pointer is already there, and click waits 100 ms after itself by default).
-bool RealGame::clickAt(QPoint root)
+bool RealGame::clickAt(QPoint root, int button)
 {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QString::number(root.x()), QString::number(root.y()),
                 QStringLiteral("click"), QStringLiteral("--delay"), QStringLiteral("0"),
-                QStringLiteral("1")});
+                QString::number(button)});
 }
 
 bool RealGame::movePointerAway()
@@ -299,4 +299,14 @@ QString RealGame::output()
 {
     output_ += process_.readAll();
     return QString::fromLocal8Bit(output_);
+}
+
+bool RealGame::rightClick(QPoint client)
+{
+    return clickAt(clientOrigin() + client, 3) && settle();
+}
+
+bool RealGame::pressKey(const QString& key)
+{
+    return typeKeys({key}) && settle();
 }

@@ -4,6 +4,8 @@
 
 #include "x_session.h"
 
+#include "puzzle/grid.h"
+#include "window/field_colours.h"
 #include "window/layout_geometry.h"
 
 #include <QImage>
@@ -23,7 +25,8 @@
 // with the points the rig clicks and reads.
 namespace layout {
 constexpr int kRows = kGridRows;
-constexpr int kColumns = kGridColumns;
+using ::kColumns; // the grid's own, so that both may be in sight
+static_assert(kColumns == kGridColumns);
 
 // The middle of the field's text, where a player clicks.
 constexpr QPoint fieldCentre(int row, int column)
@@ -39,11 +42,13 @@ constexpr QRect sumBand(int rows) { return {kGridLeft, sumTop(rows), kFieldSize 
 constexpr QPoint kBackgroundProbe{800, 510};
 } // namespace layout
 
+// The fills as pixels, from the game's own definition (window/field_colours.h);
+// the blue of the sum texts the rig states itself.
 namespace colour {
-constexpr QRgb kYellow = 0xffffff00;
-constexpr QRgb kRed = 0xffff0000;
-constexpr QRgb kLime = 0xff00ff00;
-constexpr QRgb kWhite = 0xffffffff;
+inline const QRgb kYellow = ::kYellow.rgb();
+inline const QRgb kRed = ::kRed.rgb();
+inline const QRgb kLime = ::kLime.rgb();
+inline const QRgb kWhite = ::kWhite.rgb();
 constexpr QRgb kBlue = 0xff0000ff;
 } // namespace colour
 
@@ -82,6 +87,10 @@ public:
     // A menu command by its captions, e.g. {"Options", "Puzzle size", "4 x 10"}:
     // a click opens the menu bar, the keyboard walks the open menus.
     bool menu(const QStringList& path);
+    // A right-button click at a point of the client area.
+    bool rightClick(QPoint client);
+    // A key by its X name, e.g. "Tab", sent to the window with the focus.
+    bool pressKey(const QString& key);
     // Parks the pointer in the screen's corner, off the window (nothing hovers).
     bool movePointerAway();
     // Waits until the game has handled every earlier event and drawn what follows.
@@ -118,7 +127,7 @@ public:
 private:
     QList<xcb_window_t> ownWindows(bool overrideRedirect);
     bool popupOpen();
-    bool clickAt(QPoint root);
+    bool clickAt(QPoint root, int button = 1);
     bool typeKeys(const QStringList& keys);
     bool run(const QString& tool, const QStringList& arguments);
 

@@ -1,6 +1,9 @@
 // The built game on a real X server with a window manager: started, clicked,
 // driven through its menus and read back pixel by pixel from screenshots.
+#include "random_play.h"
 #include "real_game.h"
+#include "real_game_driver.h"
+#include "screen_reading.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,35 +12,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include <map>
-#include <random>
 #include <set>
 
 namespace {
 
 using namespace layout;
-
-// One letter per field: Y(ellow) given, R(ed) selected, L(ime) written, W(hite)
-// empty, B(ackground) hidden, ? anything else.
-QStringList fieldLetters(const QImage& shot)
-{
-    const QRgb background = shot.pixel(kBackgroundProbe);
-    QStringList rows;
-    for (int r = 0; r < kRows; ++r) {
-        QString letters;
-        for (int c = 0; c < kColumns; ++c) {
-            const QRgb fill = RealGame::fill(shot, r, c);
-            letters += fill == colour::kYellow ? 'Y'
-                       : fill == colour::kRed   ? 'R'
-                       : fill == colour::kLime  ? 'L'
-                       : fill == colour::kWhite ? 'W'
-                       : fill == background     ? 'B'
-                                                : '?';
-        }
-        rows << letters;
-    }
-    return rows;
-}
 
 int countInColumn(const QStringList& letters, int rows, int column, QChar letter)
 {
@@ -47,38 +26,6 @@ int countInColumn(const QStringList& letters, int rows, int column, QChar letter
     return count;
 }
 
-bool allPixels(const QImage& shot, const QRect& rect, QRgb rgb)
-{
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (shot.pixel(x, y) != rgb)
-                return false;
-    return true;
-}
-
-bool anyPixel(const QImage& shot, const QRect& rect, QRgb rgb)
-{
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (shot.pixel(x, y) == rgb)
-                return true;
-    return false;
-}
-
-// A hidden field shows nothing of itself: no outline, no fill, no digit, only the
-// background. The sum texts of a shorter puzzle stand in the first hidden row, so
-// their band is left out.
-bool hiddenLooksBare(const QImage& shot, int row, int column, int rows, QRgb background)
-{
-    const QRect field = square(row, column);
-    const QRect sums = sumBand(rows);
-    for (int y = field.top(); y <= field.bottom(); ++y)
-        if (y < sums.top() || y > sums.bottom())
-            if (!allPixels(shot, {field.left(), y, field.width(), 1}, background))
-                return false;
-    return true;
-}
-
 // The puzzle as laid out for `rows` rows: those rows hold only givens and empty
 // fields, the rest are hidden, the sums stand under the last row, and every
 // column has between `least` and `most` givens.
@@ -86,7 +33,7 @@ QString checkFreshPuzzle(const QImage& shot, int rows, int least, int most)
 {
     const QStringList letters = fieldLetters(shot);
     const QRgb background = shot.pixel(kBackgroundProbe);
-    if (background == colour::kWhite || background == colour::kYellow)
+    if (background == kWhite.rgb() || background == kYellow.rgb())
         return QStringLiteral("the window background is white or yellow");
     static const QRegularExpression fresh(QStringLiteral("^[YW]{10}$"));
     for (int r = 0; r < kRows; ++r) {
@@ -131,8 +78,8 @@ QString respondsToClicks(RealGame& game)
     if (!game.clickField(r, c))
         return QStringLiteral("the game does not answer");
     const QImage selected = game.shotWhen(
-        [&](const QImage& shot) { return RealGame::fill(shot, r, c) == colour::kRed; });
-    if (RealGame::fill(selected, r, c) != colour::kRed)
+        [&](const QImage& shot) { return RealGame::fill(shot, r, c) == kRed.rgb(); });
+    if (RealGame::fill(selected, r, c) != kRed.rgb())
         return QStringLiteral("a click on %1,%2 did not select it").arg(r).arg(c);
     if (!game.clickField(r, c) || fieldLetters(game.shot())[r][c] != before[r][c])
         return QStringLiteral("a second click on %1,%2 did not restore it").arg(r).arg(c);
@@ -354,17 +301,17 @@ void RealWindowTest::selectWriteCheckAndShow()
     };
 
     QVERIFY(game.clickField(first.y(), first.x()));
-    QCOMPARE(fillAt(first), colour::kRed);
+    QCOMPARE(fillAt(first), kRed.rgb());
     QVERIFY(game.clickField(first.y(), first.x()));
-    QCOMPARE(fillAt(first), colour::kWhite);
+    QCOMPARE(fillAt(first), kWhite.rgb());
 
     // A 7 in the second field: lime, with a dark digit in the middle of it.
     QVERIFY(game.clickField(second.y(), second.x()));
     QVERIFY(game.clickButton(digitButton(7)));
     const QImage written = game.shot();
-    QCOMPARE(RealGame::fill(written, second.y(), second.x()), colour::kLime);
+    QCOMPARE(RealGame::fill(written, second.y(), second.x()), kLime.rgb());
     QVERIFY(!allPixels(written, square(second.y(), second.x()).adjusted(20, 20, -20, -20),
-                       colour::kLime));
+                       kLime.rgb()));
 
     // Done on a nearly empty grid fails, in a real box on top of the window.
     QVERIFY(!game.box());
@@ -466,132 +413,31 @@ void RealWindowTest::exitFromTheMenu()
     QCOMPARE(game.waitForExit(), 0);
 }
 
-// A few hundred random actions of a player, each followed by what must hold on
-// screen. The seed is printed; QUENLO_STRESS_SEED and QUENLO_STRESS_ACTIONS change it.
+// Random play on the real program: the player, the checks, the model and the
+// shrinker of the offscreen random play, done with the pointer, the keyboard and
+// the menus and checked after every action on a shot of the window. The seed is
+// printed; QUENLO_STRESS_SEED and QUENLO_STRESS_ACTIONS change it. A fresh game
+// has a puzzle of its own, so a failure that needs its puzzle may not shrink.
 void RealWindowTest::randomPlay()
 {
-    const auto seed = std::uint32_t(environmentNumber("QUENLO_STRESS_SEED", 20240611));
+    const auto seed = std::uint64_t(environmentNumber("QUENLO_STRESS_SEED", 20240611));
     const int actions = environmentNumber("QUENLO_STRESS_ACTIONS", 300);
-    qInfo("random play: seed %u, %d actions", seed, actions);
-    std::mt19937 random(seed);
-    auto below = [&](int bound) { return int(std::uniform_int_distribution<int>(0, bound - 1)(random)); };
-
-    RealGame game(x_, gameProgram());
-    const QString problem = game.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-
-    // What the player knows: the puzzle's size and level, the next ones, whether
-    // the puzzle is still being solved, and its givens.
-    int rows = 5, level = 1, nextRows = 5, nextLevel = 1;
-    bool solving = true;
-    QStringList letters = fieldLetters(game.shot());
-    auto givens = [](const QStringList& grid) {
-        QString mask;
-        for (const QString& row : grid)
-            for (const QChar letter : row)
-                mask += letter == 'Y' ? 'Y' : '.';
-        return mask;
-    };
-    QString given = givens(letters);
-    const int range[2][3][2] = {{{2, 3}, {2, 4}, {3, 5}}, {{2, 2}, {2, 3}, {2, 4}}};
-
-    std::map<QString, int> done;
-    QStringList recent; // the last few actions, for failure messages
-    for (int step = 0; step < actions; ++step) {
-        const QStringList before = letters;
-        QString action;
-        bool unchanged = false; // the action must leave the grid as it was
-        const int pick = below(100);
-        if (pick < 45) {
-            const int r = below(kRows), c = below(kColumns);
-            int dy = 0;
-            if (pick < 8) // the bands above and below the field's text
-                dy = below(2) ? -21 - below(9) : 21 + below(8);
-            action = dy ? QStringLiteral("band") : QStringLiteral("field");
-            unchanged = dy != 0 || r >= rows || before[r][c] == 'Y';
-            QVERIFY(game.clickField(r, c, dy));
-        } else if (pick < 65) {
-            action = QStringLiteral("digit");
-            QVERIFY(game.clickButton(digitButton(below(10))));
-        } else if (pick < 70) {
-            action = QStringLiteral("Clear");
-            QVERIFY(game.clickButton(kClear));
-        } else if (pick < 74) {
-            action = QStringLiteral("Clear all");
-            unchanged = !solving;
-            QVERIFY(game.clickButton(kClearAll));
-        } else if (pick < 79) {
-            action = QStringLiteral("Done");
-            unchanged = true;
-            QVERIFY(game.clickButton(kDone));
-            const bool boxShown = game.box().has_value();
-            QVERIFY2(boxShown == solving,
-                     qPrintable(QStringLiteral("step %1: Done %2 a box, after %3")
-                                    .arg(step).arg(boxShown ? "opened" : "did not open")
-                                    .arg(recent.join(", "))));
-            solving = false;
-        } else if (pick < 83) {
-            action = QStringLiteral("Show");
-            unchanged = solving;
-            QVERIFY(game.clickButton(kShow));
-        } else if (pick < 89) {
-            action = QStringLiteral("New");
-            QVERIFY(game.menu({"Puzzle", "New"}));
-            rows = nextRows;
-            level = nextLevel;
-            solving = true;
-        } else if (pick < 95) {
-            action = QStringLiteral("size");
-            nextRows = 4 + below(3);
-            unchanged = true;
-            QVERIFY(game.menu({"Options", "Puzzle size", QStringLiteral("%1 x 10").arg(nextRows)}));
-        } else {
-            action = QStringLiteral("level");
-            nextLevel = 1 + below(2);
-            unchanged = true;
-            QVERIFY(game.menu({"Options", "Difficulty", QStringLiteral("Level %1").arg(nextLevel)}));
-        }
-        ++done[action];
-        recent << action;
-        if (recent.size() > 8)
-            recent.removeFirst();
-        const QString where = QStringLiteral("step %1 (%2)").arg(step).arg(action);
-        while (game.box())
-            QVERIFY2(game.closeBox(), qPrintable(where));
-
-        const QImage shot = game.shot();
-        QVERIFY2(!shot.isNull(), qPrintable(where));
-        letters = fieldLetters(shot);
-        if (action == QLatin1String("New")) {
-            const QString fresh = checkFreshPuzzle(shot, rows, range[level - 1][rows - 4][0],
-                                                   range[level - 1][rows - 4][1]);
-            QVERIFY2(fresh.isEmpty(), qPrintable(where + ": " + fresh));
-            given = givens(letters);
-        }
-        if (action == QLatin1String("Clear all") && solving)
-            for (int r = 0; r < rows; ++r)
-                QVERIFY2(!letters[r].contains(QRegularExpression(QStringLiteral("[RL]"))),
-                         qPrintable(where + ": " + letters.join('/')));
-        if (unchanged)
-            QVERIFY2(letters == before, qPrintable(where + ": " + before.join('/') + " became "
-                                                   + letters.join('/')));
-        static const QRegularExpression visible(QStringLiteral("^[YRLW]{10}$"));
-        for (int r = 0; r < kRows; ++r)
-            QVERIFY2(r < rows ? visible.match(letters[r]).hasMatch()
-                              : letters[r] == QStringLiteral("BBBBBBBBBB"),
-                     qPrintable(where + ": " + letters.join('/')));
-        QVERIFY2(givens(letters) == given, qPrintable(where + ": givens changed, "
-                                                      + letters.join('/')));
+    qInfo("random play: seed %llu, %d actions", static_cast<unsigned long long>(seed), actions);
+    const DriverFactory driver = RealGameDriver::factory(x_, gameProgram());
+    Coverage coverage;
+    if (auto failure = playRandomly(driver, seed, actions, coverage)) {
+        constexpr int kMaxReplays = 40; // each one starts the game afresh
+        int replays = 0;
+        const std::size_t played = failure->actions.size();
+        const Failure shrunk = shrink(driver, std::move(*failure), kMaxReplays, replays);
+        QFAIL(qPrintable(report(seed, played, shrunk, replays)));
     }
-    QString summary;
-    for (const auto& [action, count] : done)
-        summary += QStringLiteral(" %1 %2,").arg(action).arg(count);
-    qInfo("ran %d actions:%s", actions, qPrintable(summary.chopped(1)));
-
-    const QString responds = respondsToClicks(game);
-    QVERIFY2(responds.isEmpty(), qPrintable(responds));
-    QVERIFY(game.menu({"Puzzle", "Exit"}));
-    QCOMPARE(game.waitForExit(), 0);
+    qInfo("%s", qPrintable(coverage.describe()));
+    // The screen does not show the solution, so play never solves a puzzle;
+    // it must still fail one and reveal it.
+    QVERIFY2(coverage.phases[static_cast<std::size_t>(Phase::Failed)] > 0
+                 && coverage.phases[static_cast<std::size_t>(Phase::Revealed)] > 0,
+             qPrintable(coverage.describe()));
 }
 
 // With QUENLO_SCREENSHOT=file.png, writes a picture of the window in play.

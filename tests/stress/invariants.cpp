@@ -1,5 +1,8 @@
 #include "invariants.h"
 
+#include "expected.h"
+#include "window/layout_geometry.h"
+
 #include <algorithm>
 
 namespace {
@@ -14,62 +17,88 @@ bool isDigitText(const QString& text)
     return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
 }
 
+int shownRows(const Snapshot& s)
+{
+    return std::clamp(s.rows, 0, kMaxRows);
+}
+
+// The buttons of a phase; Done and Clear all only where the driver reads them.
 struct Buttons {
-    bool done;
-    bool clearAll;
+    std::optional<bool> done;
+    std::optional<bool> clearAll;
     bool show;
     bool operator==(const Buttons&) const = default;
 };
 
-Buttons buttonsOf(Phase phase)
+Buttons buttonsOf(Phase phase, bool withWindow)
 {
+    auto seen = [withWindow](bool on) { return withWindow ? std::optional(on) : std::nullopt; };
     switch (phase) {
     case Phase::Solving:
-        return {true, true, false};
+        return {seen(true), seen(true), false};
     case Phase::Failed:
-        return {false, false, true};
+        return {seen(false), seen(false), true};
     case Phase::Solved:
     case Phase::Revealed:
         break;
     }
-    return {false, false, false};
+    return {seen(false), seen(false), false};
+}
+
+Buttons buttonsOf(const Snapshot& s)
+{
+    if (!s.window)
+        return {std::nullopt, std::nullopt, s.showEnabled};
+    return {s.window->doneEnabled, s.window->clearAllEnabled, s.showEnabled};
 }
 
 QString describe(const Buttons& b)
 {
-    auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    auto onOff = [](std::optional<bool> on) {
+        return !on ? QStringLiteral("unread") : *on ? QStringLiteral("on") : QStringLiteral("off");
+    };
     return QStringLiteral("Done %1, Clear all %2, Show %3")
         .arg(onOff(b.done), onOff(b.clearAll), onOff(b.show));
 }
 
-// The invariants of the puzzle state that hold between any two events.
-void checkState(const Snapshot& s, QStringList& problems)
+// 1. Sizes and levels: 4 to 6 rows, level 1 or 2, for this puzzle and the next.
+void checkSizesAndLevels(const Snapshot& s, QStringList& problems)
 {
-    // 1. sizes and levels
-    if (s.rows < 4 || s.rows > 6 || s.level < 1 || s.level > 2)
-        problems << QStringLiteral("invariant 1: rows %1, level %2").arg(s.rows).arg(s.level);
-    if (s.newRows < 4 || s.newRows > 6 || s.newLevel < 1 || s.newLevel > 2)
+    if (s.rows < 4 || s.rows > 6)
+        problems << QStringLiteral("invariant 1: %1 rows").arg(s.rows);
+    if (!s.window)
+        return; // the screen shows no level
+    const WindowState& w = *s.window;
+    if (w.level < 1 || w.level > 2)
+        problems << QStringLiteral("invariant 1: level %1").arg(w.level);
+    if (w.newRows < 4 || w.newRows > 6 || w.newLevel < 1 || w.newLevel > 2)
         problems << QStringLiteral("invariant 1: next puzzle %1 rows, level %2")
-                        .arg(s.newRows).arg(s.newLevel);
-    const int rows = std::clamp(s.rows, 0, kMaxRows);
+                        .arg(w.newRows).arg(w.newLevel);
+}
 
-    // 2. the puzzle's rows shown, the others hidden
+// 2. The puzzle's rows shown, the others hidden.
+void checkShownRows(const Snapshot& s, QStringList& problems)
+{
+    const int rows = shownRows(s);
     for (int r = 0; r < kMaxRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const bool shown = r < rows;
-            if (s.squareShown[r][c] != shown || s.textShown[r][c] != shown)
+            const bool textShown = s.window ? s.window->textShown[r][c] : s.squareShown[r][c];
+            if (s.squareShown[r][c] != shown || textShown != shown)
                 problems << QStringLiteral("invariant 2: field %1 square %2, text %3 with %4 rows")
                                 .arg(at(r, c), s.squareShown[r][c] ? "shown" : "hidden",
-                                     s.textShown[r][c] ? "shown" : "hidden")
+                                     textShown ? "shown" : "hidden")
                                 .arg(s.rows);
         }
     }
+}
 
-    // 3. a valid solution with its column sums, shown under the grid
+void checkSolution(const WindowState& w, int rows, QStringList& problems)
+{
     for (int r = 0; r < rows; ++r) {
         std::array<int, kColumns> seen{};
         for (int c = 0; c < kColumns; ++c) {
-            const int d = s.grid[r][c];
+            const int d = w.grid[r][c];
             if (d < 0 || d > 9) {
                 problems << QStringLiteral("invariant 3: solution %1 holds %2").arg(at(r, c)).arg(d);
                 return;
@@ -77,7 +106,7 @@ void checkState(const Snapshot& s, QStringList& problems)
             ++seen[d];
             for (int dc = -1; dc <= 1 && r > 0; ++dc) {
                 const int cc = c + dc;
-                if (cc >= 0 && cc < kColumns && s.grid[r - 1][cc] == d)
+                if (cc >= 0 && cc < kColumns && w.grid[r - 1][cc] == d)
                     problems << QStringLiteral("invariant 3: solution %1 and %2 both hold %3")
                                     .arg(at(r, c), at(r - 1, cc)).arg(d);
             }
@@ -85,104 +114,151 @@ void checkState(const Snapshot& s, QStringList& problems)
         if (std::count(seen.begin(), seen.end(), 1) != kColumns)
             problems << QStringLiteral("invariant 3: solution row %1 is not a permutation").arg(r);
     }
-    const int sumTop = 592 - 60 * (kMaxRows - rows);
     for (int c = 0; c < kColumns; ++c) {
         int sum = 0;
         for (int r = 0; r < rows; ++r)
-            sum += s.grid[r][c];
-        if (s.sums[c] != sum)
+            sum += w.grid[r][c];
+        if (w.sums[c] != sum)
             problems << QStringLiteral("invariant 3: column %1 sum %2, its digits add to %3")
-                            .arg(c).arg(s.sums[c]).arg(sum);
-        if (s.sumTexts[c] != QString::number(s.sums[c]) || s.sumTops[c] != sumTop)
-            problems << QStringLiteral("invariant 3: sum text %1 shows \"%2\" at top %3, not %4 at %5")
-                            .arg(c).arg(s.sumTexts[c]).arg(s.sumTops[c]).arg(s.sums[c]).arg(sumTop);
+                            .arg(c).arg(w.sums[c]).arg(sum);
+        if (w.sumTexts[c] != QString::number(w.sums[c]))
+            problems << QStringLiteral("invariant 3: sum text %1 shows \"%2\", not %3")
+                            .arg(c).arg(w.sumTexts[c]).arg(w.sums[c]);
     }
-
-    // 4. a yellow field shows its own solution digit; fields show only the four fills
-    for (int r = 0; r < kMaxRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            if (s.fills[r][c] == Fill::Other)
-                problems << QStringLiteral("fills: field %1 shows none of the four fills").arg(at(r, c));
-            if (r < rows && s.fills[r][c] == Fill::Yellow
-                && s.texts[r][c] != QString::number(s.grid[r][c]))
-                problems << QStringLiteral("invariant 4: given %1 shows \"%2\", its solution is %3")
-                                .arg(at(r, c), s.texts[r][c]).arg(s.grid[r][c]);
-            // Every text, also of hidden rows, is empty or one digit.
-            if (!s.texts[r][c].isEmpty() && !isDigitText(s.texts[r][c]))
-                problems << QStringLiteral("texts: field %1 shows \"%2\"").arg(at(r, c), s.texts[r][c]);
-        }
-    }
-
-    // 5. no selection, or a visible field that is not given
-    const bool none = s.selRow == -1 && s.selCol == -1;
-    const bool field = s.selRow >= 0 && s.selRow < rows && s.selCol >= 0 && s.selCol < kColumns;
-    if (!none && !(field && s.fills[s.selRow][s.selCol] != Fill::Yellow))
-        problems << QStringLiteral("invariant 5: selection (%1, %2) with %3 rows")
-                        .arg(s.selRow).arg(s.selCol).arg(s.rows);
-
-    // Exactly one size and one level carry the check mark, those of the next puzzle.
-    const std::array<bool, 3> sizes{s.newRows == 4, s.newRows == 5, s.newRows == 6};
-    const std::array<bool, 2> levels{s.newLevel == 1, s.newLevel == 2};
-    if (s.sizeChecked != sizes || s.levelChecked != levels)
-        problems << QStringLiteral("check marks: size %1%2%3, level %4%5 for %6 rows, level %7")
-                        .arg(s.sizeChecked[0]).arg(s.sizeChecked[1]).arg(s.sizeChecked[2])
-                        .arg(s.levelChecked[0]).arg(s.levelChecked[1])
-                        .arg(s.newRows).arg(s.newLevel);
-
-    if (!s.windowShown)
-        problems << QStringLiteral("window: closed");
-
-    // The keyboard reaches the tab-stop buttons only: never a field, a memo or Show.
-    static const QStringList tabStops{"btDone", "bt1", "bt2", "bt3", "bt4", "bt5", "bt6",
-                                      "bt7", "bt8", "bt9", "btClear", "btClearAll", "bt0"};
-    if (!s.focus.isEmpty() && (!tabStops.contains(s.focus) || !s.focusEnabled))
-        problems << QStringLiteral("focus: on %1 (%2)")
-                        .arg(s.focus, s.focusEnabled ? "enabled" : "disabled");
 }
 
-// The range of given fields per column for rows and level.
-std::pair<int, int> givenRange(int rows, int level)
+// 3. A valid solution with its column sums, shown under the grid.
+void checkSolutionAndSums(const Snapshot& s, QStringList& problems)
 {
-    switch (rows) {
-    case 4:
-        return level == 1 ? std::pair{2, 3} : std::pair{2, 2};
-    case 5:
-        return level == 1 ? std::pair{2, 4} : std::pair{2, 3};
-    default:
-        return level == 1 ? std::pair{3, 5} : std::pair{2, 4};
+    const int rows = shownRows(s);
+    if (s.window)
+        checkSolution(*s.window, rows, problems);
+    const int top = layout::sumTop(rows);
+    for (int c = 0; c < kColumns; ++c) {
+        if (s.sumTops[c] != top)
+            problems << QStringLiteral("invariant 3: sum %1 stands at top %2, not %3")
+                            .arg(c).arg(s.sumTops[c]).arg(top);
     }
+}
+
+// 4. A yellow field shows its own solution digit; fields show only the four
+// fills (a hidden one may be unseen), texts are empty or one digit.
+void checkFillsAndTexts(const Snapshot& s, QStringList& problems)
+{
+    const int rows = shownRows(s);
+    for (int r = 0; r < kMaxRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const Fill fill = s.fills[r][c];
+            if (fill == Fill::Other || (fill == Fill::Unseen && s.squareShown[r][c]))
+                problems << QStringLiteral("fills: field %1 shows none of the four fills").arg(at(r, c));
+            if (!s.window)
+                continue;
+            const QString& text = s.window->texts[r][c];
+            if (r < rows && fill == Fill::Yellow && text != QString::number(s.window->grid[r][c]))
+                problems << QStringLiteral("invariant 4: given %1 shows \"%2\", its solution is %3")
+                                .arg(at(r, c), text).arg(s.window->grid[r][c]);
+            // Every text, also of hidden rows, is empty or one digit.
+            if (!text.isEmpty() && !isDigitText(text))
+                problems << QStringLiteral("texts: field %1 shows \"%2\"").arg(at(r, c), text);
+        }
+    }
+}
+
+// 5. No selection, or a visible field that is not given. The selection lives
+// inside the game: a screen does not show it, as a red field outlasts it
+// after Done (the model follows the fills).
+void checkSelection(const Snapshot& s, QStringList& problems)
+{
+    if (!s.window)
+        return;
+    const int rows = shownRows(s);
+    const int row = s.window->selRow;
+    const int column = s.window->selCol;
+    const bool none = row == -1 && column == -1;
+    const bool field = row >= 0 && row < rows && column >= 0 && column < kColumns;
+    if (!none && !(field && s.fills[row][column] != Fill::Yellow))
+        problems << QStringLiteral("invariant 5: selection (%1, %2) with %3 rows")
+                        .arg(row).arg(column).arg(s.rows);
+}
+
+// Exactly one size and one level carry the check mark, those of the next
+// puzzle; the window stays open; the keyboard reaches the tab-stop buttons
+// only: never a field, a memo or Show.
+void checkMenusWindowAndFocus(const WindowState& w, QStringList& problems)
+{
+    const std::array<bool, 3> sizes{w.newRows == 4, w.newRows == 5, w.newRows == 6};
+    const std::array<bool, 2> levels{w.newLevel == 1, w.newLevel == 2};
+    if (w.sizeChecked != sizes || w.levelChecked != levels)
+        problems << QStringLiteral("check marks: size %1%2%3, level %4%5 for %6 rows, level %7")
+                        .arg(w.sizeChecked[0]).arg(w.sizeChecked[1]).arg(w.sizeChecked[2])
+                        .arg(w.levelChecked[0]).arg(w.levelChecked[1])
+                        .arg(w.newRows).arg(w.newLevel);
+
+    if (!w.windowShown)
+        problems << QStringLiteral("window: closed");
+
+    static const QStringList tabStops{"btDone", "bt1", "bt2", "bt3", "bt4", "bt5", "bt6",
+                                      "bt7", "bt8", "bt9", "btClear", "btClearAll", "bt0"};
+    if (!w.focus.isEmpty() && (!tabStops.contains(w.focus) || !w.focusEnabled))
+        problems << QStringLiteral("focus: on %1 (%2)")
+                        .arg(w.focus, w.focusEnabled ? "enabled" : "disabled");
+}
+
+// The invariants of the puzzle state that hold between any two events.
+void checkState(const Snapshot& s, QStringList& problems)
+{
+    checkSizesAndLevels(s, problems);
+    checkShownRows(s, problems);
+    checkSolutionAndSums(s, problems);
+    checkFillsAndTexts(s, problems);
+    checkSelection(s, problems);
+    if (s.window)
+        checkMenusWindowAndFocus(*s.window, problems);
+}
+
+QString textAt(const Snapshot& s, int r, int c)
+{
+    return s.window ? s.window->texts[r][c] : QString();
 }
 
 } // namespace
 
-QStringList InvariantChecker::freshPuzzle(const Snapshot& s)
+QStringList InvariantChecker::freshPuzzle(const Snapshot& s, int level)
 {
     QStringList problems;
     checkState(s, problems);
-    const int rows = std::clamp(s.rows, 0, kMaxRows);
-    const auto [least, most] = givenRange(s.rows, s.level);
+    const int rows = shownRows(s);
+    // A puzzle of another size or level is reported by invariant 1.
+    const expected::GivenRange range = expected::givensPerColumn(
+        std::clamp(s.rows, 4, 6), std::clamp(s.window ? s.window->level : level, 1, 2));
+    const int least = range.minimum;
+    const int most = range.maximum;
     for (int c = 0; c < kColumns; ++c) {
         int given = 0;
         for (int r = 0; r < rows; ++r) {
             const bool yellow = s.fills[r][c] == Fill::Yellow;
             given += yellow ? 1 : 0;
-            if (!yellow && !(s.fills[r][c] == Fill::White && s.texts[r][c].isEmpty()))
+            if (!yellow && !(s.fills[r][c] == Fill::White && textAt(s, r, c).isEmpty()))
                 problems << QStringLiteral("new puzzle: field %1 is %2 with \"%3\"")
-                                .arg(at(r, c), fillName(s.fills[r][c]), s.texts[r][c]);
+                                .arg(at(r, c), fillName(s.fills[r][c]), textAt(s, r, c));
         }
         if (given < least || given > most)
             problems << QStringLiteral("new puzzle: column %1 has %2 givens, not %3..%4")
                             .arg(c).arg(given).arg(least).arg(most);
     }
-    if (s.selRow != -1 || s.selCol != -1)
-        problems << QStringLiteral("new puzzle: field (%1, %2) selected").arg(s.selRow).arg(s.selCol);
-    const Buttons buttons{s.doneEnabled, s.clearAllEnabled, s.showEnabled};
-    if (buttons != buttonsOf(Phase::Solving))
+    if (s.window && (s.window->selRow != -1 || s.window->selCol != -1))
+        problems << QStringLiteral("new puzzle: field (%1, %2) selected")
+                        .arg(s.window->selRow).arg(s.window->selCol);
+    const Buttons buttons = buttonsOf(s);
+    if (buttons != buttonsOf(Phase::Solving, s.window.has_value()))
         problems << QStringLiteral("phases: a new puzzle shows %1").arg(describe(buttons));
 
-    for (int r = 0; r < kMaxRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            givens_[r][c] = r < rows && s.fills[r][c] == Fill::Yellow ? s.texts[r][c] : QString();
+    for (int r = 0; r < kMaxRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const bool given = r < rows && s.fills[r][c] == Fill::Yellow;
+            givens_[r][c] = {given, given ? textAt(s, r, c) : QString()};
+        }
+    }
     phase_ = Phase::Solving;
     return problems;
 }
@@ -193,14 +269,14 @@ QStringList InvariantChecker::afterAction(const Snapshot& s, Action::Kind kind)
     checkState(s, problems);
 
     // The givens stay as the last New made them, and no other field turns yellow.
-    const int rows = std::clamp(s.rows, 0, kMaxRows);
+    const int rows = shownRows(s);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            const bool given = !givens_[r][c].isEmpty();
-            if (given && (s.fills[r][c] != Fill::Yellow || s.texts[r][c] != givens_[r][c]))
+            const Given& g = givens_[r][c];
+            if (g.given && (s.fills[r][c] != Fill::Yellow || textAt(s, r, c) != g.text))
                 problems << QStringLiteral("givens: given %1 \"%2\" now %3 with \"%4\"")
-                                .arg(at(r, c), givens_[r][c], fillName(s.fills[r][c]), s.texts[r][c]);
-            if (!given && s.fills[r][c] == Fill::Yellow)
+                                .arg(at(r, c), g.text, fillName(s.fills[r][c]), textAt(s, r, c));
+            if (!g.given && s.fills[r][c] == Fill::Yellow)
                 problems << QStringLiteral("givens: changeable field %1 turned yellow").arg(at(r, c));
         }
     }
@@ -208,13 +284,13 @@ QStringList InvariantChecker::afterAction(const Snapshot& s, Action::Kind kind)
     // The buttons show one phase, reached by a legal step: Done only from
     // solving, to solved or failed; Show only from failed, to revealed;
     // anything else leaves the phase as it was.
-    const Buttons buttons{s.doneEnabled, s.clearAllEnabled, s.showEnabled};
+    const Buttons buttons = buttonsOf(s);
     Phase next = phase_;
     if (kind == Action::Kind::Done && phase_ == Phase::Solving)
         next = s.showEnabled ? Phase::Failed : Phase::Solved;
     else if (kind == Action::Kind::Show && phase_ == Phase::Failed)
         next = Phase::Revealed;
-    if (buttons != buttonsOf(next))
+    if (buttons != buttonsOf(next, s.window.has_value()))
         problems << QStringLiteral("phases: from %1 the buttons show %2")
                         .arg(phaseName(phase_), describe(buttons));
     phase_ = next;

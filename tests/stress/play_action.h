@@ -1,12 +1,9 @@
 // The player's actions in random play: what a player can do, said as a player
-// would say it, and done through the window as the player would do it.
+// would say it. Each driver does them its own way (window_driver.h offscreen,
+// the real-window rig's driver on the built game).
 #pragma once
 
 #include <QString>
-
-#include <optional>
-
-class TfQuenlo;
 
 struct Action {
     enum class Kind {
@@ -55,12 +52,3 @@ struct Action {
     // For a developer reading a failure: "click the text of field (2, 7)".
     QString describe() const;
 };
-
-// Does the action on the shown window: clicks go through the window's own
-// mouse handling at a point of its client area, keys through its keyboard
-// handling; menu items are triggered.
-void perform(TfQuenlo& window, const Action& action);
-
-// The click that Space makes on the button with the focus (a digit, Clear,
-// Clear all, Done or Show), or nothing when no button has it.
-std::optional<Action> buttonWithFocus(const TfQuenlo& window);

@@ -1,19 +1,17 @@
 #include "play_snapshot.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QPushButton>
+#include "window/field_colours.h"
 
 Fill fillOf(const QColor& colour)
 {
     // Exact RGB values; the alpha must be opaque too.
-    if (colour == QColor(255, 255, 255))
+    if (colour == kWhite)
         return Fill::White;
-    if (colour == QColor(255, 0, 0))
+    if (colour == kRed)
         return Fill::Red;
-    if (colour == QColor(0, 255, 0))
+    if (colour == kLime)
         return Fill::Lime;
-    if (colour == QColor(255, 255, 0))
+    if (colour == kYellow)
         return Fill::Yellow;
     return Fill::Other;
 }
@@ -29,6 +27,8 @@ QString fillName(Fill fill)
         return QStringLiteral("lime");
     case Fill::Yellow:
         return QStringLiteral("yellow");
+    case Fill::Unseen:
+        return QStringLiteral("unseen");
     case Fill::Other:
         break;
     }
@@ -48,47 +48,4 @@ QString phaseName(Phase phase)
         return QStringLiteral("revealed");
     }
     return QStringLiteral("?");
-}
-
-Snapshot Snapshot::of(const TestWindow& window)
-{
-    const TfQuenlo& w = *window;
-    Snapshot s;
-    s.newRows = QuenloTestAccess::newRows(w);
-    s.rows = QuenloTestAccess::rows(w);
-    s.newLevel = QuenloTestAccess::newLevel(w);
-    s.level = QuenloTestAccess::level(w);
-    s.selRow = QuenloTestAccess::selRow(w);
-    s.selCol = QuenloTestAccess::selCol(w);
-    s.grid = QuenloTestAccess::grid(w);
-    s.sums = QuenloTestAccess::sums(w);
-
-    const ShapeMatrix& shapes = QuenloTestAccess::shapes(w);
-    const TextMatrix& labels = QuenloTestAccess::labels(w);
-    for (int r = 0; r < kMaxRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            s.fills[r][c] = fillOf(shapes[r][c]->brushColor());
-            s.texts[r][c] = labels[r][c]->text();
-            s.squareShown[r][c] = shapes[r][c]->isVisible();
-            s.textShown[r][c] = labels[r][c]->isVisible();
-        }
-    }
-    const SumTextRow& sumLabels = QuenloTestAccess::sumLabels(w);
-    for (int c = 0; c < kColumns; ++c) {
-        s.sumTexts[c] = sumLabels[c]->text();
-        s.sumTops[c] = sumLabels[c]->y();
-    }
-
-    s.doneEnabled = w.btDone->isEnabled();
-    s.clearAllEnabled = w.btClearAll->isEnabled();
-    s.showEnabled = w.btShow->isEnabled();
-    s.sizeChecked = {w.mOptionsSize4->isChecked(), w.mOptionsSize5->isChecked(),
-                     w.mOptionsSize6->isChecked()};
-    s.levelChecked = {w.mOptionsLevel1->isChecked(), w.mOptionsLevel2->isChecked()};
-    s.windowShown = w.isVisible();
-    if (const QWidget* focus = QApplication::focusWidget()) {
-        s.focus = focus->objectName();
-        s.focusEnabled = focus->isEnabled();
-    }
-    return s;
 }

@@ -1,7 +1,9 @@
 // Everything of the window that random play compares, read at one moment.
+// What the screen shows every driver reads; a window inside the test's own
+// process also shows its state, its texts and its keyboard focus.
 #pragma once
 
-#include "quenlo_test_access.h"
+#include "puzzle/grid.h"
 
 #include <QColor>
 #include <QList>
@@ -9,9 +11,11 @@
 #include <QUrl>
 
 #include <array>
+#include <optional>
 
-// The four fills a field may show, and anything else it must never show.
-enum class Fill { White, Red, Lime, Yellow, Other };
+// The four fills a field may show, anything else it must never show, and the
+// fill of a hidden field that the driver cannot see.
+enum class Fill { White, Red, Lime, Yellow, Other, Unseen };
 
 Fill fillOf(const QColor& colour);
 QString fillName(Fill fill);
@@ -24,9 +28,15 @@ QString phaseName(Phase phase);
 template <class T>
 using FieldArray = std::array<std::array<T, kColumns>, kMaxRows>;
 
-struct Snapshot {
+// A message box that an action opened; its text only where the driver can read it.
+struct ShownBox {
+    QString title;
+    std::optional<QString> text;
+};
+
+// What a window in the test's own process shows besides the screen.
+struct WindowState {
     int newRows = 0;
-    int rows = 0;
     int newLevel = 0;
     int level = 0;
     int selRow = 0;
@@ -34,21 +44,29 @@ struct Snapshot {
     Grid grid{};
     ColumnSums sums{};
 
-    FieldArray<Fill> fills{};
     FieldArray<QString> texts;
-    FieldArray<bool> squareShown{};
     FieldArray<bool> textShown{};
     std::array<QString, kColumns> sumTexts;
-    std::array<int, kColumns> sumTops{};
 
     bool doneEnabled = false;
     bool clearAllEnabled = false;
-    bool showEnabled = false;
     std::array<bool, 3> sizeChecked{};  // "4 x 10", "5 x 10", "6 x 10"
     std::array<bool, 2> levelChecked{}; // "Level 1", "Level 2"
     bool windowShown = false;
     QString focus;             // the name of the widget with the keyboard focus
     bool focusEnabled = false;
+};
 
-    static Snapshot of(const TestWindow& window);
+struct Snapshot {
+    // The screen.
+    int rows = 0;                     // of the puzzle on screen
+    FieldArray<Fill> fills{};
+    FieldArray<bool> squareShown{};
+    FieldArray<std::optional<bool>> showsDigit{}; // whether a digit is drawn; none where unseen
+    std::array<int, kColumns> sumTops{}; // the top of each sum text; -1 where none shows
+    bool showEnabled = false;
+    QList<ShownBox> boxes;            // the boxes the last action opened
+    QList<QUrl> urls;                 // the addresses it handed to the browser
+
+    std::optional<WindowState> window; // none for a game in another process
 };
