@@ -303,7 +303,7 @@ QString RealGame::output()
 
 bool RealGame::rightClick(QPoint client)
 {
-    return clickAt(clientOrigin() + client, 3) && settle();
+    return clickAt(clientOrigin() + client * scale_, 3) && settle();
 }
 
 bool RealGame::pressKey(const QString& key)
