@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Two commands on a fresh Debian 12 machine:
 #   make run   installs what is missing, builds a Release and starts the game
 #   make test  installs what is missing, builds and runs every test through CTest:

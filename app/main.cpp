@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Quenlo: starts the toolkit, builds the one window and runs the event loop.
 #include "app/start_up.h"
 #include "window/layout_geometry.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The start of the process, before the window: standard descriptors that a
 // launcher left closed, and a toolkit that cannot start.
 #include "app/start_up.h"

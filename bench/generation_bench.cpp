@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Building a solution: the row-wise builder of the game against the plain
 // whole-grid builder it replaces.
 #include "whole_grid.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // quenlo_bench: the benchmarks on the offscreen platform, ending with the
 // speed-up of the row-wise builder over the whole-grid one.
 #include <QApplication>

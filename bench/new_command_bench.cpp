@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The whole Puzzle > New command on a window of 6 rows, as the menu runs it.
 #include "window/tfquenlo.h"
 

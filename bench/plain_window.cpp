@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The yardstick for the game's start-up: a plain Qt Widgets window of the game's
 // size with as many widgets of the same kinds at the same places (squares, texts,
 // memos, buttons, the menu bar with its menus), but none of the game's own code.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // quenlo_startup_bench [RUNS]: how long the game takes from its start to its first
 // painted window, and how much memory it holds then (VmHWM), at scale 1 and at
 // scale 2, each against a plain Qt Widgets window of the same size and widgets.

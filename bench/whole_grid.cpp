@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "whole_grid.h"
 
 #include "puzzle/random_source.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The plain solution builder for comparison: any clash throws the whole grid away.
 #pragma once
 

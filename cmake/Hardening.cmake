@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Hardening as Debian builds its packages: the flags that dpkg-buildflags adds
 # for DEB_BUILD_MAINT_OPTIONS=hardening=+all (stack protector, _FORTIFY_SOURCE,
 # format checks, full RELRO with BIND_NOW), a position-independent executable,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Static analysis as two tests, run in builds without the sanitizers (included
 # from tests/CMakeLists.txt), over this build's compile_commands.json: clang-tidy with the
 # checked-in .clang-tidy, and cppcheck with .cppcheck-suppressions. Our own

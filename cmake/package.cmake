@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Initial cache of the .deb's build: a hardened Release of the game alone,
 # installed where Debian installs games.
 #   cmake -S . -B build-deb -C cmake/package.cmake

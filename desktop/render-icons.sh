@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Renders the application icon quenlo.svg into the PNG sizes kept in icons/.
 # Run it after changing the SVG and commit the PNGs: the build itself uses the
 # committed PNGs and needs no SVG renderer. Needs rsvg-convert (librsvg2-bin).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The board as the player sees it, without a window: each field's fill and
 // digit, the selection, and the rules of play over them. The window keeps the
 // same record in its squares' fills and its field texts; its handlers read

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The choice of the given fields, column by column.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The shape of a Quenlo grid: up to six rows of ten columns, stored row after row.
 #pragma once
 

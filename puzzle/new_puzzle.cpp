@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "puzzle/new_puzzle.h"
 
 #include "puzzle/givens.h"

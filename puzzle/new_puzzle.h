@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // A whole new puzzle: its solution, its given fields and its column sums.
 #pragma once
 

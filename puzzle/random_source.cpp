@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "puzzle/random_source.h"
 
 std::uint32_t RandomSource::draw32(std::uint32_t bound)

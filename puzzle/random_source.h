@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The run's one pseudo-random generator: uniform integers in [0, bound).
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Random solution grids: every row a permutation of 0..9, no equal digits touching.
 #pragma once
 

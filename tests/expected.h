@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the game must show, stated here on its own, apart from the code under
 // test: the tests compare the program's values with these.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reading a text's contrast off a picture of it, for the widget and the
 // real-window tests alike: what stands behind the text is the colour most of its
 // area has, and the text must have enough pixels that stand out from it by the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Between the window's fields and the board model: a square's fill and a
 // field's text are read into a board, and a board is painted back.
 #pragma once

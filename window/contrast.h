@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // How well a text stands out from what lies behind it, the WCAG 2 way: the ratio
 // of the two colours' relative luminances, each plus 0.05, lighter over darker.
 // Window-free, so the window and its tests judge colours by the same numbers.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Done: judges the player's grid and closes the puzzle for solving.
 #include "puzzle/verdict.h"
 #include "window/board_widgets.h"

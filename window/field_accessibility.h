@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader learns of the grid: each field text stands for its field
 // and each sum text for its sum, named after what a sighted player sees.
 #pragma once

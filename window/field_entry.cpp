@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Selecting fields and writing digits with the mouse.
 #include "window/board_widgets.h"
 #include "window/tfquenlo.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The 60 grid fields by row and column, for declaring and binding the controls
 // and handlers that carry the two digits in their names (shGrid37, laGrid37Click).
 #pragma once

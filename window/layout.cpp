@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's fixed layout: every control with its place, font, colour and text.
 // Positions are pixels in the client area below the menu bar.
 #include "window/control_lookup.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's fixed geometry, in logical pixels of the client area under the
 // menu bar. The layout is built from these names, New places the sums with
 // them, and the tests and the real-window rig find the controls by them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Options, Help and Exit commands of the main menu.
 #include "window/about_texts.h"
 #include "window/message_texts.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's title and the titles and texts of its message boxes, each
 // written once here.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Puzzle > New: a fresh random puzzle of the chosen size and level.
 #include "puzzle/new_puzzle.h"
 #include "window/board_widgets.h"

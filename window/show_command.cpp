@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Show: reveals the stored solution after a failed check.
 #include "window/board_widgets.h"
 #include "window/tfquenlo.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "window/tfquenlo.h"
 
 #include "window/control_lookup.h"

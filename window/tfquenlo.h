@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Quenlo main window: its controls, the puzzle state and every event handler.
 #pragma once
 

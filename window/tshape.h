@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // A filled rectangle with a one-pixel black outline; its fill is read back exactly.
 #pragma once
 

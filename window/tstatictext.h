@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // A one-line caption, centred on a transparent background, that reports clicks
 // anywhere in its box, also while the caption is empty.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the main window goes on the screen: where the layout wants it, unless
 // part of it, frame included, would then lie outside the screen's available
 // area (the desktop's panels excluded) and a control could not be reached.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the .deb as a packager would, in WORK_DIR: a new build tree
 # configured by cmake/package.cmake (a hardened Release installed in
 # /usr/games), built, packed by CPack into WORK_DIR/package with the

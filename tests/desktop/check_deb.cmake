@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the .deb that build_deb.cmake left in WORK_DIR as dpkg sees it: the control fields (name,
 # the project's version, section, this machine's architecture, maintainer and
 # homepage as configured, dependencies found from the linked Qt libraries),

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the hardening of the binary in the .deb that build_deb.cmake left in
 # WORK_DIR, as Debian's hardening-check sees it: a position-independent
 # executable with the stack protector, full RELRO and BIND_NOW, and no

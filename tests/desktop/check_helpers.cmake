@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # The files the game installs, relative to the installation prefix, with the
 # binary in BINDIR (bin, or games in the .deb): the one binary, the icon in
 # the hicolor theme under the application id, the menu entry, the

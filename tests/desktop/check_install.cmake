@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build tree into an empty prefix and checks what a desktop finds
 # there: every file in its standard place (the binary in bin) and nothing else,
 # an executable binary, a menu entry and a software-centre entry that name the

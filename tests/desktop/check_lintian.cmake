@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs lintian --pedantic on the .deb that build_deb.cmake left in WORK_DIR
 # and fails on any error or warning, and on any informational or pedantic tag
 # not explained in EXPLAINED below.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the configured software-centre entry: accepted by appstreamcli
 # --strict, with the configured homepage and screenshot addresses, and the
 # screenshot's size as file(1) reads it from the PNG.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Checks the window icon as the program loads it from its resources: each of
 // the six PNGs is there, has its nominal size, is drawn (opaque in the middle,
 // transparent in the rounded corners) and shows the same picture as the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The rules of play on the board model, without a window: selecting, writing,
 // clearing, revealing, what the verdict reads, and a whole new puzzle.
 #include "expected.h"

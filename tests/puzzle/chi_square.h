@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Pearson's chi-square test of observed counts against exact probabilities.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The choice of the given fields: the ranges per size and level, what the
 // choice marks, how it is distributed, and which draws it makes.
 #include "chi_square.h"

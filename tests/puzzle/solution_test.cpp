@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The solution builder: its neighbour test, the rows it leaves alone, the
 // validity of what it builds, and its distribution, which must be uniform over
 // all valid grids.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The verdict on a player's grid, for 4, 5 and 6 rows.
 #include "puzzle/verdict.h"
 

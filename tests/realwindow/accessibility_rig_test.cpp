@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The built game as a screen reader meets it: on a private X server, with the
 // session D-Bus this test runs in and the AT-SPI bus started by at-spi2-core's
 // launcher. atspi_probe.py reads and presses through the bus; what it reads is

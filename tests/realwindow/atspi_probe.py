@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quenlo developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads and works a running program through the AT-SPI bus, as a screen reader does.
 
     atspi_probe.py PID tree          every accessible object of the program, one JSON

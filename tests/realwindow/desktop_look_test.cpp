@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The built game as other desktops show it: under a dark GTK theme, and at scale 2
 // asked for by QT_SCALE_FACTOR or by Xft.dpi, on a real X server with a window
 // manager, read back from screenshots.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // RealGame: the built quenlo binary running on an XSession, driven like a player
 // drives it (pointer, keys, the window manager) and read back from the screen.
 #pragma once

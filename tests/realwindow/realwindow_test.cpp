@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The built game on a real X server with a window manager: started, clicked,
 // driven through its menus and read back pixel by pixel from screenshots.
 #include "random_play.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The built game started as careless or unlucky launchers start it: with closed
 // standard descriptors, with no display, on small and on scaled screens, and
 // what it hands on to the browser it starts.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // A private X server with a window manager, and the few X queries the real-window
 // tests need: the window tree, properties, geometry, a ping round trip and screenshots.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What must hold of the window between any two actions, whatever was played
 // before: the puzzle state's invariants, givens that stay as New made them,
 // the phases of the three buttons and the steps between them, the check marks.

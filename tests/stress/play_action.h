@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The player's actions in random play: what a player can do, said as a player
 // would say it. Each driver does them its own way (window_driver.h offscreen,
 // the real-window rig's driver on the built game).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Everything of the window that random play compares, read at one moment.
 // What the screen shows every driver reads; a window inside the test's own
 // process also shows its state, its texts and its keyboard focus.

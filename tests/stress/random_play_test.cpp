@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Random play: long seeded sequences of every player action on a shown
 // window, each action followed by a check of the invariants and a comparison
 // with the reference model. A failure is replayed and cut down to a short list

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // A small model of what the player sees: the selection, the fills and texts of
 // the fields, the phase and the options, stepped beside the game in random
 // play and compared with it after every action. It knows the rules of

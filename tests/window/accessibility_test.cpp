@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader finds in the window: the fields and sums by name, the
 // press action of a field, and the change events that keep a reader up to date.
 #include "quenlo_test_access.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window as built: controls, geometry, fonts, texts, menu, tab order, matrices.
 #include "quenlo_test_access.h"
 #include "window/control_lookup.h"

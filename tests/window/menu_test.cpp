@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The menu commands: size and level for the next puzzle, the two messages,
 // the website and Exit.
 #include "expected.h"

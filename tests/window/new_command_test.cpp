@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Puzzle > New on a window: the puzzle it makes for each size and level, the
 // rows it shows and hides, and what it resets from any phase.
 #include "expected.h"

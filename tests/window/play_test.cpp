@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Playing with the mouse: selecting, writing, clearing, checking and revealing.
 #include "puzzle/verdict.h"
 #include "expected.h"

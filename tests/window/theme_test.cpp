@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window as drawn under the default palette and a dark one, at whatever scale
 // the environment asks for (CTest runs it at 1, 1.25, 1.5 and 2): every text stands
 // out from what lies behind it, the fills stay exact, the squares meet with no gap

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the window goes on screens of every shape: at the layout's place where
 // it fits, moved just enough where it does not, at the top left where it cannot.
 #include "window/layout_geometry.h"
