@@ -46,7 +46,7 @@ RealGame::~RealGame()
     }
 }
 
-QString RealGame::start(const QStringList& arguments, const QString& pathFirst)
+QProcessEnvironment RealGame::gameEnvironment(const QString& pathFirst) const
 {
     // The game gets the X server and nothing of the desktop the tests run in.
     QProcessEnvironment environment = toolEnvironment(x_);
@@ -69,13 +69,25 @@ QString RealGame::start(const QStringList& arguments, const QString& pathFirst)
         else
             environment.insert(name, value);
     }
-    process_.setProcessEnvironment(environment);
+    return environment;
+}
+
+QString RealGame::start(const QStringList& arguments, const QString& pathFirst)
+{
+    process_.setProcessEnvironment(gameEnvironment(pathFirst));
     process_.setProcessChannelMode(QProcess::MergedChannels);
     startTiedToDriver(process_, program_, arguments);
     if (!process_.waitForStarted(10000))
         return QStringLiteral("cannot start %1: %2").arg(program_, process_.errorString());
     pid_ = process_.processId();
+    QString problem = findMainWindow();
+    if (problem.isEmpty())
+        problem = waitForPuzzle();
+    return problem;
+}
 
+QString RealGame::findMainWindow()
+{
     // The main window: the game's one viewable, managed window that is nobody's dialog.
     // Message boxes carry the same title but are transient for it.
     const bool mapped = QTest::qWaitFor(
@@ -99,6 +111,12 @@ QString RealGame::start(const QStringList& arguments, const QString& pathFirst)
     if (!QTest::qWaitFor([&] { return x_.cardinals(window_, "_NET_FRAME_EXTENTS").size() == 4; },
                          10000))
         return QStringLiteral("the window manager did not frame the window");
+    return {};
+}
+
+// Once the window is framed: its place, and a puzzle drawn in it.
+QString RealGame::waitForPuzzle()
+{
     if (!settle())
         return QStringLiteral("the game does not answer pings");
     geometry_ = x_.rootGeometry(window_);

@@ -129,6 +129,11 @@ public:
     QString output(); // what the game wrote to stdout and stderr
 
 private:
+    // The steps of start(): the game's environment, then its main window and
+    // the puzzle in it, each step an empty string or what went wrong.
+    QProcessEnvironment gameEnvironment(const QString& pathFirst) const;
+    QString findMainWindow();
+    QString waitForPuzzle();
     QList<xcb_window_t> ownWindows(bool overrideRedirect);
     bool popupOpen();
     bool clickAt(QPoint root, int button = 1);

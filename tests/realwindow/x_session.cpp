@@ -74,7 +74,16 @@ QString XSession::start()
 {
     if (!temp_.isValid())
         return QStringLiteral("no temporary directory");
+    QString problem = startServer();
+    if (problem.isEmpty())
+        problem = connectToServer();
+    if (problem.isEmpty())
+        problem = startWindowManager();
+    return problem;
+}
 
+QString XSession::startServer()
+{
     // -displayfd: the server takes the first free display itself and writes its
     // number to our pipe once it accepts connections.
     server_.setStandardErrorFile(temp_.filePath(QStringLiteral("xvfb.log")));
@@ -96,7 +105,11 @@ QString XSession::start()
     if (!number.contains('\n'))
         return QStringLiteral("Xvfb gave no display number");
     display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    return {};
+}
 
+QString XSession::connectToServer()
+{
     int screenNumber = 0;
     connection_ = xcb_connect(display_.toLocal8Bit().constData(), &screenNumber);
     if (xcb_connection_has_error(connection_)) {
@@ -114,7 +127,11 @@ QString XSession::start()
     const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection_);
+    return {};
+}
 
+QString XSession::startWindowManager()
+{
     const QString configHome = temp_.filePath(QStringLiteral("config"));
     QDir().mkpath(configHome);
     const QString rc = temp_.filePath(QStringLiteral("openbox-rc.xml"));

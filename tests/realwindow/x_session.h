@@ -74,6 +74,10 @@ public:
     QImage grab(const QRect& rootRect);
 
 private:
+    // The steps of start(): each returns an empty string or what went wrong.
+    QString startServer();
+    QString connectToServer();
+    QString startWindowManager();
     void drainEvents();
 
     QHash<QByteArray, xcb_atom_t> atoms_;
