@@ -357,12 +357,14 @@ void RealWindowTest::messageBoxes()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QImage before = game.shot();
     QVERIFY(game.menu({"Help", item}));
-    const std::optional<RealGame::Box> box = game.box();
-    QVERIFY(box);
+    // The box may be mapped a little after the game has answered its pings, and
+    // the area under it is repainted a pass after it closed.
+    std::optional<RealGame::Box> box;
+    QVERIFY(QTest::qWaitFor([&] { return (box = game.box()).has_value(); }, 10000));
     QCOMPARE(box->title, title);
     QVERIFY(game.closeBox());
     QVERIFY(!game.box());
-    QVERIFY(game.shot() == before);
+    QVERIFY(game.shotWhen([&](const QImage& shot) { return shot == before; }) == before);
     const QString responds = respondsToClicks(game);
     QVERIFY2(responds.isEmpty(), qPrintable(responds));
 
