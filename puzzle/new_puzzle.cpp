@@ -5,6 +5,7 @@
 #include "puzzle/new_puzzle.h"
 
 #include "puzzle/givens.h"
+#include "puzzle/random_source.h"
 #include "puzzle/solution.h"
 
 Puzzle makePuzzle(int rows, int level, RandomSource& random)

@@ -11,14 +11,10 @@
 class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
-    virtual ~RandomSource() = default;
-    RandomSource(const RandomSource&) = default;
-    RandomSource& operator=(const RandomSource&) = default;
 
-    // bound must be at least 1. Virtual so that a test can script the draws
-    // and see which are made, in which order.
-    virtual std::uint32_t draw32(std::uint32_t bound);
-    virtual std::uint64_t draw64(std::uint64_t bound);
+    // bound must be at least 1.
+    std::uint32_t draw32(std::uint32_t bound);
+    std::uint64_t draw64(std::uint64_t bound);
 
 private:
     std::mt19937_64 engine_;

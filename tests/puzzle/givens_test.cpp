@@ -41,15 +41,15 @@ long binomial(int n, int k)
 
 // A source that returns scripted values and writes down every draw it is
 // asked for, as "64:3" (a 64-bit draw of bound 3) or "32:6".
-class ScriptedSource : public RandomSource {
+class ScriptedSource {
 public:
-    explicit ScriptedSource(QList<quint64> script) : RandomSource(0), script_(std::move(script)) {}
+    explicit ScriptedSource(QList<quint64> script) : script_(std::move(script)) {}
 
-    std::uint32_t draw32(std::uint32_t bound) override
+    std::uint32_t draw32(std::uint32_t bound)
     {
         return static_cast<std::uint32_t>(next(QStringLiteral("32:%1").arg(bound), bound));
     }
-    std::uint64_t draw64(std::uint64_t bound) override
+    std::uint64_t draw64(std::uint64_t bound)
     {
         return next(QStringLiteral("64:%1").arg(bound), bound);
     }
