@@ -126,6 +126,8 @@ class ThemeTest : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
+    void contrastIsMeasuredTheWcagWay_data();
+    void contrastIsMeasuredTheWcagWay();
     void everyTextStandsOut_data();
     void everyTextStandsOut();
     void fillsAndOutlinesStayExact_data();
@@ -154,6 +156,31 @@ void ThemeTest::cleanup()
 void ThemeTest::usePalette(const QString& name)
 {
     QApplication::setPalette(name == QLatin1String("dark") ? darkPalette() : original_);
+}
+
+// Every contrast judged here rests on this computation, so it is held to ratios
+// that WCAG 2's own formula gives for these pairs.
+void ThemeTest::contrastIsMeasuredTheWcagWay_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the lightest grey that passes") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+    QTest::newRow("one step lighter fails") << QColor(0x777777) << QColor(Qt::white) << 4.48;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("pure blue on yellow") << QColor(Qt::blue) << QColor(Qt::yellow) << 8.00;
+    QTest::newRow("a colour on itself") << QColor(Qt::red) << QColor(Qt::red) << 1.0;
+}
+
+void ThemeTest::contrastIsMeasuredTheWcagWay()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(contrast::ratio(text, background) - ratio) < 0.01,
+             qPrintable(QString::number(contrast::ratio(text, background), 'f', 3)));
 }
 
 void ThemeTest::everyTextStandsOut_data()
