@@ -25,7 +25,7 @@ constexpr int kProbeMs = 60000;
 
 struct Accessible {
     QString name;
-    QString role;
+    QString role; // pyatspi's constant for it: ROLE_PUSH_BUTTON
     QStringList states;
     QStringList actions;
     QString text; // null without a text interface
@@ -410,20 +410,20 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
 
     QStringList memos;
     for (const Accessible& object : tree)
-        if (object.role == QLatin1String("text") && !object.text.isNull())
+        if (object.role == QLatin1String("ROLE_TEXT") && !object.text.isNull())
             memos << object.text.section('\n', 0, 0);
     QCOMPARE(memos, (QStringList{"Quenlo rules:", "Quenlo application help:"}));
     for (const char* caption : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Clear",
                                 "Clear all", "Done", "Show"}) {
         const Accessible* button = named(tree, QLatin1String(caption));
-        QVERIFY2(button && button->role == QLatin1String("push button"), caption);
+        QVERIFY2(button && button->role == QLatin1String("ROLE_PUSH_BUTTON"), caption);
     }
     QVERIFY(named(tree, QStringLiteral("Logic game: Quenlo.")));
     for (const auto& [item, checked] : {std::pair{"4 x 10", false}, std::pair{"5 x 10", true},
                                         std::pair{"6 x 10", false}, std::pair{"Level 1", true},
                                         std::pair{"Level 2", false}, std::pair{"New", false}}) {
         const Accessible* object = named(tree, QLatin1String(item));
-        QVERIFY2(object && object->role == QLatin1String("menu item"), item);
+        QVERIFY2(object && object->role == QLatin1String("ROLE_MENU_ITEM"), item);
         QCOMPARE(object->has("checked"), checked);
     }
 
@@ -439,7 +439,7 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
     }, 20000));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(std::ranges::any_of(withBox, [](const Accessible& object) {
-        return object.role == QLatin1String("alert") && object.name == QLatin1String("Quenlo");
+        return object.role == QLatin1String("ROLE_ALERT") && object.name == QLatin1String("Quenlo");
     }));
     QVERIFY(game.closeBox());
 }
