@@ -301,8 +301,10 @@ void AccessibilityRigTest::namesOfANewPuzzleMatchTheScreen()
 
     // A screen reader chooses the size and New by their press actions, too.
     if (!size.isEmpty()) {
-        QVERIFY2((problem = reader.press(size)).isEmpty(), qPrintable(problem));
-        QVERIFY2((problem = reader.press(QStringLiteral("New"))).isEmpty(), qPrintable(problem));
+        problem = reader.press(size);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        problem = reader.press(QStringLiteral("New"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const Tree menu = reader.tree(problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         for (const char* item : {"4 x 10", "5 x 10", "6 x 10"}) {
@@ -355,7 +357,8 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
         return problem.isEmpty() ? content(tree, r, c) : problem;
     };
 
-    QVERIFY2((problem = reader.press(fieldPrefix(r, c) + "empty")).isEmpty(), qPrintable(problem));
+    problem = reader.press(fieldPrefix(r, c) + "empty");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(RealGame::fill(game.shot(), r, c), colour::kRed);
     QCOMPARE(said(), QStringLiteral("empty, selected"));
 
@@ -363,7 +366,8 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
     QImage previous = game.shot();
     for (const int digit : {0, 1, 2, 3, 4, 5, 6, 8, 9, 7}) {
         // A button's press action clicks it a moment later, as Qt animates the click.
-        QVERIFY2((problem = reader.press(QString::number(digit))).isEmpty(), qPrintable(problem));
+        problem = reader.press(QString::number(digit));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const QImage shot = game.shotWhen([&](const QImage& image) {
             return glyph(image, fieldText(r, c), colour::kLime) != glyph(previous, fieldText(r, c), colour::kLime);
         });
@@ -384,15 +388,16 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
     const QRect grid = square(0, 0).united(square(kRows - 1, kColumns - 1));
     const QImage before = game.shot().copy(grid);
     const QString givenName = content(atStart, given.y(), given.x());
-    QVERIFY2((problem = reader.press(fieldPrefix(given.y(), given.x()) + givenName)).isEmpty(),
-             qPrintable(problem));
+    problem = reader.press(fieldPrefix(given.y(), given.x()) + givenName);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(game.shot().copy(grid), before);
     const Tree after = reader.tree(problem);
     QCOMPARE(content(after, given.y(), given.x()), givenName);
     QCOMPARE(content(after, r, c), QStringLiteral("7"));
 
     // Pressed again, the written field is selected with its digit.
-    QVERIFY2((problem = reader.press(fieldPrefix(r, c) + "7")).isEmpty(), qPrintable(problem));
+    problem = reader.press(fieldPrefix(r, c) + "7");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(RealGame::fill(game.shot(), r, c), colour::kRed);
     QCOMPARE(said(), QStringLiteral("7, selected"));
 }
