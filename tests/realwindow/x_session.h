@@ -40,7 +40,7 @@ public:
     QSize screenSize() const { return screenSize_; }
     bool isRunning() const { return connection_ != nullptr; }
 
-    QString display() const { return display_; }   // ":N"
+    const QString& display() const { return display_; } // ":N"
     QString tempPath() const { return temp_.path(); }
 
     xcb_window_t root() const { return root_; }
