@@ -111,4 +111,4 @@ test-debian13: deps-debootstrap
 		trixie $(DEBIAN13_DIR) $(DEBIAN13_TEST) JOBS=$(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(DEB_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(DEB_DIR) $(DEBIAN13_DIR)
