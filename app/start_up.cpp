@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
 
@@ -97,6 +98,18 @@ std::unique_ptr<QApplication> startToolkit(int& argc, char** argv)
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // A plugin may start without any screen at all (linuxfb without its
+    // framebuffer device, say): there is nowhere to show the window.
+    if (!QGuiApplication::primaryScreen()) {
+        const QString platform = QGuiApplication::platformName();
+        app.reset();
+        std::fputs(qPrintable(QStringLiteral("quenlo: the window system \"%1\" has no screen to "
+                                             "show the window on; start the game in a graphical "
+                                             "session.\n")
+                                  .arg(platform)),
+                   stderr);
+        std::exit(EXIT_FAILURE);
+    }
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& held : heldMessages) {
         const QMessageLogContext context(held.file.constData(), held.line,

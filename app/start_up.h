@@ -14,6 +14,6 @@
 void openClosedStandardDescriptors();
 
 // The toolkit, started with the given arguments. Where it cannot start (no
-// display, no usable platform plugin), prints one line naming the reason and
-// what to try, and ends the process with status 1.
+// display, no usable platform plugin, no screen), prints one line naming the
+// reason and what to try, and ends the process with status 1.
 std::unique_ptr<QApplication> startToolkit(int& argc, char** argv);
