@@ -45,5 +45,7 @@ int main(int, char* argv[])
     window->show();
     const int status = QApplication::exec();
     fQuenlo = nullptr;
+    window.reset();
+    endToolkit(status);
     return status;
 }

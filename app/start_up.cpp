@@ -120,3 +120,15 @@ std::unique_ptr<QApplication> startToolkit(int& argc, char** argv)
     return app;
 }
 
+void endToolkit(int status)
+{
+    // Qt 6.4's Wayland plugin may hang for good in its teardown (about one run
+    // in twenty here): ~QWaylandDisplay waits for its event thread, which waits
+    // in wl_display_read_events for a reader that never reads. The window is
+    // gone and nothing is left to save, so the process ends without it.
+    if (QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+}
