@@ -152,7 +152,7 @@ QImage WaylandGame::shotWhen(const std::function<bool(const QImage&)>& condition
 
 bool WaylandGame::click(QPoint client)
 {
-    return weston_.click(clientOrigin_ + client * weston_.scale()) && weston_.movePointerAway();
+    return weston_.click(clientOrigin_ + client * weston_.scale()) && weston_.parkPointer();
 }
 
 bool WaylandGame::clickField(int row, int column)
@@ -171,16 +171,22 @@ std::optional<WestonSession::Toplevel> WaylandGame::box()
 
 bool WaylandGame::closeBox()
 {
-    // Weston may show the box a moment before it hands it the keyboard, and a
-    // Return before that goes to the main window, which ignores it; so Return
-    // is pressed again while the box stays.
-    if (!box())
-        return false;
-    for (int attempt = 0; attempt < 10; ++attempt)
-        if (!weston_.pressKey(QStringLiteral("Return"))
-            || QTest::qWaitFor([&] { return !box(); }, kAnswerMs / 10))
-            break;
-    return !box();
+    // Weston does not always hand a new box the keyboard, and a Return then goes
+    // to the main window, which ignores it. A click on the box, away from its
+    // button (on its title bar), gives it the keyboard; Return is pressed again
+    // while the box stays.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const std::optional<WestonSession::Toplevel> open = box();
+        if (!open)
+            return true;
+        const QPoint title(open->geometry.center().x(), open->geometry.top() + 15);
+        if (!weston_.click(title * weston_.scale()) || !weston_.parkPointer()
+            || !weston_.pressKey(QStringLiteral("Return")))
+            return false;
+        if (QTest::qWaitFor([&] { return !box(); }, kAnswerMs / 10))
+            return true;
+    }
+    return false;
 }
 
 bool WaylandGame::clickCloseButton()

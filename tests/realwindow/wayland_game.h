@@ -42,14 +42,15 @@ public:
     QImage shotWhen(const std::function<bool(const QImage&)>& condition, int timeoutMs = 10000);
 
     // A click at a point of the client area, in the layout's logical pixels;
-    // the pointer leaves the output again afterwards.
+    // the pointer is parked again afterwards.
     bool click(QPoint client);
     bool clickField(int row, int column);
     bool clickButton(const QRect& button) { return click(button.center()); }
 
     // Another top-level window of the game than its main window: a message box.
     std::optional<WestonSession::Toplevel> box();
-    // Presses Return, which goes to the box once it holds the focus, until it is gone.
+    // Clicks the box's title bar, so that it holds the keyboard, and presses
+    // Return, until the box is gone.
     bool closeBox();
     // Clicks the close button of the window's title bar, which the toolkit draws
     // itself under Wayland.

@@ -114,10 +114,13 @@ QString WestonSession::start()
         return QStringLiteral("weston's shell drew no background; weston said:\n") + log();
     // Weston follows the X pointer only from the moment it enters the output's
     // window; one that was there already when the window appeared moves the
-    // compositor's pointer not at all at first. So the pointer starts outside,
-    // and every click enters from there.
-    if (!movePointerAway())
-        return QStringLiteral("cannot move the pointer off the output");
+    // compositor's pointer not at all at first. So the pointer leaves the
+    // output once and comes back.
+    const QPoint outside = outputOnRoot().bottomRight() + QPoint(1, 1);
+    if (!xdotool({QStringLiteral("mousemove"), QString::number(outside.x()),
+                  QString::number(outside.y())})
+        || !parkPointer())
+        return QStringLiteral("cannot move the pointer into the output");
     return {};
 }
 
@@ -216,13 +219,13 @@ bool WestonSession::click(const QPoint& device)
                     QStringLiteral("1")});
 }
 
-bool WestonSession::movePointerAway()
+bool WestonSession::parkPointer()
 {
-    // Right of the output or below it, where the X screen has room.
-    const QPoint corner = outputOnRoot().bottomRight() + QPoint(1, 1);
-    const QSize screen = x_.screenSize();
-    const QPoint away(std::min(corner.x(), screen.width() - 1), std::min(corner.y(), screen.height() - 1));
-    return xdotool({QStringLiteral("mousemove"), QString::number(away.x()), QString::number(away.y())});
+    // Weston draws its pointer even after the X pointer has left its window, so
+    // the pointer stays in the output, at its last pixel: the arrow, drawn down
+    // and right from there, is cut off by the output's edges.
+    const QPoint corner = outputOnRoot().bottomRight();
+    return xdotool({QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y())});
 }
 
 bool WestonSession::pressKey(const QString& key)

@@ -30,8 +30,8 @@ public:
     int scale() const { return scale_; }
 
     // Starts weston on the X session's server and waits until its output is
-    // on the screen and its shell has drawn the background. Returns an empty
-    // string or what went wrong.
+    // on the screen and its shell has drawn the background; the pointer is
+    // parked. Returns an empty string or what went wrong.
     QString start();
 
     // What a client needs to reach the compositor.
@@ -54,8 +54,9 @@ public:
     QImage grabOutput() { return grab({QPoint(0, 0), outputSize_ * scale_}); }
     // A left click at a device pixel of the output.
     bool click(const QPoint& device);
-    // Parks the pointer off the output, so that no cursor is drawn in it.
-    bool movePointerAway();
+    // Parks the pointer in the output's bottom right corner, where its arrow
+    // covers nothing (no window reaches the output's last pixel but its border).
+    bool parkPointer();
     // A key by its X name, e.g. "Return", to the client with the keyboard focus.
     bool pressKey(const QString& key);
     QString log() const; // weston's own output
