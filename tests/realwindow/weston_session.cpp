@@ -12,9 +12,12 @@
 
 namespace {
 
+// A plain background that no fill of the game shares.
+constexpr QRgb kBackground = 0xff336699;
+
 // The desktop shell without anything of its own in the way: no panel, no lock
 // screen, no fading or zooming of windows (a shot would catch them half drawn),
-// no dimming when idle; a plain background that no fill of the game shares.
+// no dimming when idle; the plain background.
 constexpr char kWestonConfig[] = R"([core]
 idle-time=0
 
@@ -25,7 +28,7 @@ animation=none
 close-animation=none
 startup-animation=none
 focus-animation=none
-background-color=0xff336699
+background-color=0x%1
 )";
 
 QProcessEnvironment xEnvironment(const XSession& x)
@@ -65,7 +68,8 @@ QString WestonSession::runtimeDir() const
 QString WestonSession::writeConfig(const QString& path) const
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kWestonConfig) < 0)
+    const QByteArray text = QString::fromLatin1(kWestonConfig).arg(kBackground, 8, 16).toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         return QStringLiteral("cannot write ") + path;
     return {};
 }
@@ -103,12 +107,11 @@ QString WestonSession::start()
         return problem;
     // The shell is a client of its own; its background shows once it runs. (The
     // top left corner may hold weston's pointer.)
-    const QRgb background = 0xff336699;
     if (!QTest::qWaitFor([&] {
             const QImage output = grabOutput();
             return weston_.state() != QProcess::Running
-                   || (!output.isNull() && output.pixel(output.width() - 1, 0) == background
-                       && output.pixel(output.width() - 1, output.height() - 1) == background);
+                   || (!output.isNull() && output.pixel(output.width() - 1, 0) == kBackground
+                       && output.pixel(output.width() - 1, output.height() - 1) == kBackground);
         }, 30000)
         || weston_.state() != QProcess::Running)
         return QStringLiteral("weston's shell drew no background; weston said:\n") + log();
