@@ -99,16 +99,16 @@ std::unique_ptr<QApplication> startToolkit(int& argc, char** argv)
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     // A plugin may start without any screen at all (linuxfb without its
-    // framebuffer device, say): there is nowhere to show the window.
+    // framebuffer device, say): there is nowhere to show the window. The start
+    // ends here as one that failed, like the one above: linuxfb leaves its
+    // input handlers to the end of the process, and no teardown has anything to do.
     if (!QGuiApplication::primaryScreen()) {
-        const QString platform = QGuiApplication::platformName();
-        app.reset();
         std::fputs(qPrintable(QStringLiteral("quenlo: the window system \"%1\" has no screen to "
                                              "show the window on; start the game in a graphical "
                                              "session.\n")
-                                  .arg(platform)),
+                                  .arg(QGuiApplication::platformName())),
                    stderr);
-        std::exit(EXIT_FAILURE);
+        std::_Exit(EXIT_FAILURE);
     }
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& held : heldMessages) {
@@ -122,12 +122,12 @@ std::unique_ptr<QApplication> startToolkit(int& argc, char** argv)
 
 void endToolkit(int status)
 {
-    // Qt 6.4's Wayland plugin may hang for good in its teardown (about one run
-    // in twenty here): ~QWaylandDisplay waits for its event thread, which waits
-    // in wl_display_read_events for a reader that never reads. The window is
-    // gone and nothing is left to save, so the process ends without it.
-    if (QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // Qt's Wayland plugin may hang for good in its teardown (about one run in
+    // twenty here, with Qt 6.4 and with 6.8): ~QWaylandDisplay waits for its
+    // event thread, which waits in wl_display_read_events for a reader that
+    // never reads. The window is gone and nothing is left to save, so the
+    // process ends without that teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         std::fflush(nullptr);
         std::_Exit(status);
     }
