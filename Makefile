@@ -30,7 +30,8 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	clang-tidy cppcheck \
 	qt6-gtk-platformtheme x11-xserver-utils \
 	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
-	lintian devscripts reuse dbus-daemon
+	lintian devscripts reuse dbus-daemon \
+	weston qt6-wayland # the real-window rig's Wayland leg: a compositor nested in Xvfb, Qt's Wayland plugin
 
 # What test-debian13 needs on the host besides.
 DEBOOTSTRAP_PACKAGES := debootstrap \

@@ -4,7 +4,8 @@
 
 # Checks the .deb that build_deb.cmake left in WORK_DIR as dpkg sees it: the control fields (name,
 # the project's version, section, this machine's architecture, maintainer and
-# homepage as configured, dependencies found from the linked Qt libraries),
+# homepage as configured, dependencies found from the linked Qt libraries, Qt's
+# Wayland plugin recommended),
 # exactly the installed files under /usr with the binary in /usr/games, as
 # Debian installs games, and a menu entry, software-centre entry and manual
 # page (section 6, games) that name that binary.
@@ -34,7 +35,8 @@ output(arch dpkg --print-architecture)
 get_filename_component(deb_name "${deb}" NAME)
 quenlo_expect("package file" "${deb_name}" "quenlo_${VERSION}_${arch}.deb")
 
-foreach(field Package Version Section Architecture Maintainer Homepage Depends Description)
+foreach(field Package Version Section Architecture Maintainer Homepage Depends Recommends
+              Description)
   output(value dpkg-deb --field ${deb} ${field})
   set(field_${field} "${value}")
 endforeach()
@@ -44,6 +46,8 @@ quenlo_expect(Section "${field_Section}" games)
 quenlo_expect(Architecture "${field_Architecture}" ${arch})
 quenlo_expect(Maintainer "${field_Maintainer}" "${MAINTAINER}")
 quenlo_expect(Homepage "${field_Homepage}" "${HOMEPAGE}")
+# Qt's Wayland plugin, for a native window on Wayland desktops.
+quenlo_expect(Recommends "${field_Recommends}" qt6-wayland)
 if(field_Description STREQUAL "")
   message(FATAL_ERROR "no Description")
 endif()
