@@ -37,7 +37,6 @@ QPalette darkPalette()
     return palette;
 }
 
-const QColor kPureBlue{0, 0, 255};
 const QColor kFills[] = {kYellow, kRed, kLime, kWhite};
 
 // A grab of the whole window (menu bar included) in device pixels.
@@ -345,18 +344,18 @@ void ThemeTest::sumsFollowAPaletteChangedWhileRunning()
         const Shot shot(*w);
         return readText(shot.image, shot.inside(sum, sum->rect()));
     };
-    QCOMPARE(sumInk().ink, kPureBlue);
+    QCOMPARE(sumInk().ink, kSumBlue);
 
     usePalette(QStringLiteral("dark"));
-    QTRY_VERIFY(sumInk().ink != kPureBlue);
+    QTRY_VERIFY(sumInk().ink != kSumBlue);
     const TextReading dark = sumInk();
     QCOMPARE(dark.background, darkPalette().color(QPalette::Window));
     QVERIFY2(dark.ratio >= contrast::kMinimumForText && plainlyBlue(dark.ink),
              qPrintable(dark.ink.name()));
-    QCOMPARE(contrast::ratio(kPureBlue, dark.background) < contrast::kMinimumForText, true);
+    QCOMPARE(contrast::ratio(kSumBlue, dark.background) < contrast::kMinimumForText, true);
 
     usePalette(QStringLiteral("default"));
-    QTRY_COMPARE(sumInk().ink, kPureBlue);
+    QTRY_COMPARE(sumInk().ink, kSumBlue);
 }
 
 QTEST_MAIN(ThemeTest)
