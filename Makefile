@@ -28,6 +28,8 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	qt6-gtk-platformtheme x11-xserver-utils \
 	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
 	lintian devscripts reuse dbus-daemon
+# The start-up benchmark counts instructions with callgrind.
+PACKAGES += valgrind
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
