@@ -15,8 +15,12 @@
 // fields lie in the last row of the five-row puzzle at start.
 #pragma once
 
+#include <QByteArrayView>
 #include <QMetaType>
+#include <QString>
 #include <QTest>
+
+#include <functional>
 
 namespace scripts {
 
@@ -98,6 +102,34 @@ inline constexpr Script kScripts[] = {
 // The rows of a _data() function: one column "script" with each script that
 // this driver plays.
 inline void addScripts(Driver driver);
+
+// What a driver does for each kind of step.
+struct Moves {
+    std::function<void(char field, bool byMouse)> click; // field 'A', 'B' or 'G'
+    std::function<void(int digit)> digit;
+    std::function<void(char button)> button; // 'C', 'X', 'D' or 'S'
+    std::function<void(int rows)> newPuzzle; // only where the driver plays New
+};
+
+// Plays the steps, each by its move; a step that is none of the above stops the test.
+inline void play(const QString& steps, const Moves& moves)
+{
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const char first = step.at(0).toLatin1();
+        if (step == QLatin1String("a"))
+            moves.click('A', true);
+        else if (step.size() == 1 && QByteArrayView("ABG").contains(first))
+            moves.click(first, false);
+        else if (step.size() == 1 && first >= '0' && first <= '9')
+            moves.digit(first - '0');
+        else if (step.size() == 1 && QByteArrayView("CXDS").contains(first))
+            moves.button(first);
+        else if (first == 'N' && moves.newPuzzle)
+            moves.newPuzzle(step.mid(1).toInt());
+        else
+            qFatal("a step no driver plays: %s", qPrintable(step));
+    }
+}
 
 } // namespace scripts
 

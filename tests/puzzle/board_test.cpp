@@ -55,24 +55,24 @@ PlayState fixture()
 PlayState play(const QString& steps)
 {
     PlayState state = fixture();
-    for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
-        if (step == "A" || step == "a")
-            state = clickField(state, kA.row, kA.column);
-        else if (step == "B")
-            state = clickField(state, kB.row, kB.column);
-        else if (step == "G")
-            state = clickField(state, kG.row, kG.column);
-        else if (step == "C")
-            state = clearEntry(state);
-        else if (step == "X")
-            state = clearAll(state, kMaxRows);
-        else if (step == "D")
-            state.selRow = state.selCol = -1;
-        else if (step == "S")
-            state = reveal(state, kMaxRows, fixtureSolution());
-        else
-            state = enterDigit(state, step.toInt());
-    }
+    scripts::play(steps, {
+        [&state](char field, bool) {
+            const At where = field == 'A' ? kA : field == 'B' ? kB : kG;
+            state = clickField(state, where.row, where.column);
+        },
+        [&state](int digit) { state = enterDigit(state, digit); },
+        [&state](char button) {
+            if (button == 'C')
+                state = clearEntry(state);
+            else if (button == 'X')
+                state = clearAll(state, kMaxRows);
+            else if (button == 'D')
+                state.selRow = state.selCol = -1;
+            else
+                state = reveal(state, kMaxRows, fixtureSolution());
+        },
+        {},
+    });
     return state;
 }
 

@@ -10,6 +10,7 @@
 #include "window/field_colours.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,26 +111,19 @@ void play(const Game& game, const QString& steps, Field target)
 {
     const Field given = game.first(kLastRow, kYellow, target);
     const Field other = game.first(kLastRow, kWhite, target);
-    static const QMap<QString, QString> kButtons{
-        {"C", "btClear"}, {"X", "btClearAll"}, {"D", "btDone"}, {"S", "btShow"}};
-    for (const QString& word : steps.split(' ', Qt::SkipEmptyParts)) {
-        if (word == QLatin1String("A"))
-            game.press(target);
-        else if (word == QLatin1String("a"))
-            game.click(target);
-        else if (word == QLatin1String("G"))
-            game.press(given);
-        else if (word == QLatin1String("B"))
-            game.press(other);
-        else if (word.size() == 1 && word[0].isDigit())
-            game.button(QStringLiteral("bt") + word);
-        else if (kButtons.contains(word))
-            game.button(kButtons[word]);
-        else if (word.startsWith(QLatin1Char('N')))
-            game.newPuzzle(word.mid(1).toInt());
-        else
-            qFatal("unknown word in script: %s", qPrintable(word));
-    }
+    static const QHash<char, QString> kButtons{
+        {'C', "btClear"}, {'X', "btClearAll"}, {'D', "btDone"}, {'S', "btShow"}};
+    scripts::play(steps, {
+        [&](char field, bool byMouse) {
+            if (byMouse)
+                game.click(target);
+            else
+                game.press(field == 'A' ? target : field == 'B' ? other : given);
+        },
+        [&](int digit) { game.button(QStringLiteral("bt%1").arg(digit)); },
+        [&](char button) { game.button(kButtons[button]); },
+        [&](int rows) { game.newPuzzle(rows); },
+    });
 }
 
 // The name a field must have, as a pattern: CONTENT may use D for the digit the

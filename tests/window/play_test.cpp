@@ -10,6 +10,7 @@
 #include "window/field_colours.h"
 #include "window/layout_geometry.h"
 
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -184,24 +185,14 @@ void PlayTest::selectionAndEntry()
     const Field g = p.given();
     const QString givenText = p.text(g);
 
-    for (const QString& step : QString::fromLatin1(script.steps).split(' ', Qt::SkipEmptyParts)) {
-        if (step == "A" || step == "a")
-            p.click(a);
-        else if (step == "B")
-            p.click(b);
-        else if (step == "G")
-            p.click(g);
-        else if (step == "C")
-            p.press(p.w->btClear);
-        else if (step == "X")
-            p.press(p.w->btClearAll);
-        else if (step == "D")
-            p.press(p.w->btDone);
-        else if (step == "S")
-            p.press(p.w->btShow);
-        else
-            p.digit(step.toInt());
-    }
+    const QHash<char, QPushButton*> buttons{
+        {'C', p.w->btClear}, {'X', p.w->btClearAll}, {'D', p.w->btDone}, {'S', p.w->btShow}};
+    scripts::play(QString::fromLatin1(script.steps), {
+        [&](char field, bool) { p.click(field == 'A' ? a : field == 'B' ? b : g); },
+        [&](int digit) { p.digit(digit); },
+        [&](char button) { p.press(buttons[button]); },
+        {},
+    });
 
     auto expect = [&](Field f, const scripts::Shown& shown) {
         const QString text = QString::fromLatin1(shown.text);
