@@ -347,7 +347,7 @@ void ThemeTest::sumsFollowAPaletteChangedWhileRunning()
     QCOMPARE(sumInk().ink, kSumBlue);
 
     usePalette(QStringLiteral("dark"));
-    QTRY_VERIFY(sumInk().ink != kSumBlue);
+    QVERIFY(QTest::qWaitFor([&] { return sumInk().ink != kSumBlue; }));
     const TextReading dark = sumInk();
     QCOMPARE(dark.background, darkPalette().color(QPalette::Window));
     QVERIFY2(dark.ratio >= contrast::kMinimumForText && plainlyBlue(dark.ink),
@@ -355,7 +355,8 @@ void ThemeTest::sumsFollowAPaletteChangedWhileRunning()
     QCOMPARE(contrast::ratio(kSumBlue, dark.background) < contrast::kMinimumForText, true);
 
     usePalette(QStringLiteral("default"));
-    QTRY_COMPARE(sumInk().ink, kSumBlue);
+    (void)QTest::qWaitFor([&] { return sumInk().ink == kSumBlue; });
+    QCOMPARE(sumInk().ink, kSumBlue);
 }
 
 QTEST_MAIN(ThemeTest)
