@@ -31,7 +31,7 @@ Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts)
     return board;
 }
 
-void playOnFields(ShapeMatrix& shapes, TextMatrix& texts, int& selRow, int& selCol,
+void playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow, int& selCol,
                   const PlayRule& rule)
 {
     const Board before = readBoard(shapes, texts);
@@ -46,7 +46,7 @@ void playOnFields(ShapeMatrix& shapes, TextMatrix& texts, int& selRow, int& selC
     selCol = after.selCol;
 }
 
-void paintRows(ShapeMatrix& shapes, TextMatrix& texts, const Board& board, int rows)
+void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts, const Board& board, int rows)
 {
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < kColumns; ++column)

@@ -16,12 +16,13 @@ using PlayRule = std::function<quenlo::rules::PlayState(quenlo::rules::PlayState
 
 // Reads rows 0..5 and the selection into the model, applies the rule, paints
 // every field the rule changed (nothing else on screen is touched) and copies
-// the selection back.
-void playOnFields(ShapeMatrix& shapes, TextMatrix& texts, int& selRow, int& selCol,
+// the selection back. The matrices stay as they are; their widgets change.
+void playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow, int& selCol,
                   const PlayRule& rule);
 
 // Paints rows 0..rows-1 of the board, every field.
-void paintRows(ShapeMatrix& shapes, TextMatrix& texts, const quenlo::rules::Board& board, int rows);
+void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts,
+               const quenlo::rules::Board& board, int rows);
 
 // Rows 0..5 as the squares and texts show them.
 quenlo::rules::Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts);
