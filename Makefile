@@ -32,6 +32,8 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
 	lintian devscripts reuse dbus-daemon \
 	weston qt6-wayland # the real-window rig's Wayland leg: a compositor nested in Xvfb, Qt's Wayland plugin
+# The start-up benchmark counts instructions with callgrind.
+PACKAGES += valgrind
 
 # What test-debian13 needs on the host besides.
 DEBOOTSTRAP_PACKAGES := debootstrap \

@@ -4,12 +4,12 @@
 
 // Quenlo: starts the toolkit, builds the one window and runs the event loop.
 #include "app/start_up.h"
+#include "window/app_icon.h"
 #include "window/layout_geometry.h"
 #include "window/tfquenlo.h"
 #include "window/window_placement.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,12 +24,9 @@ int main(int, char* argv[])
     int argc = 1;
     char* arguments[] = {argv[0], nullptr};
     const std::unique_ptr<QApplication> app = startToolkit(argc, arguments);
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/quenlo.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(appIcon());
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quenlo.Quenlo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUENLO_APP_ID));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENLO_VERSION));
 
     std::unique_ptr<TfQuenlo> window;

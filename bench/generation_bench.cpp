@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+using namespace quenlo::rules;
+
 namespace {
 
 // A new seed for every run of a benchmark, so that repetitions time different

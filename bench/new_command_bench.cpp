@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace quenlo::rules;
+
 namespace {
 
 void BM_NewCommand(benchmark::State& state)

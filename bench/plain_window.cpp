@@ -13,10 +13,39 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
 constexpr int kShownRows = 5;
+
+// The memos hold as much text as the game's, line by line (its rules and its
+// help), so that laying out and drawing them costs alike: filler text of the
+// same line lengths.
+constexpr std::initializer_list<int> kRulesLines{13, 0, 53, 57, 75, 87};
+constexpr std::initializer_list<int> kHelpLines{24, 0, 166, 0, 85};
+
+QString filler(std::initializer_list<int> lengths)
+{
+    static const QString kWords = QStringLiteral(
+        "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
+        "incididunt ut labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud "
+        "exercitation ullamco laboris nisi ut aliquip ex ea commodo consequat. ");
+    QStringList lines;
+    qsizetype at = 0;
+    for (const int length : lengths) {
+        QString line;
+        while (line.size() < length) {
+            line += kWords.at(at);
+            at = (at + 1) % kWords.size();
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 QWidget* square(QWidget* parent, const QRect& geometry, const QColor& fill)
 {
@@ -73,8 +102,9 @@ int main(int argc, char* argv[])
     help->addAction(QStringLiteral("About"));
 
     text(client, layout::kTitle, QStringLiteral("Title"), layout::kTitleFontPixels);
-    for (const QRect& memo : {layout::kRules, layout::kHelp}) {
-        auto* edit = new QPlainTextEdit(QStringLiteral("Some lines of text.\n\nAnd more."), client);
+    for (const auto& [memo, lines] : {std::pair{layout::kRules, kRulesLines},
+                                      std::pair{layout::kHelp, kHelpLines}}) {
+        auto* edit = new QPlainTextEdit(filler(lines), client);
         edit->setGeometry(memo);
         edit->setReadOnly(true);
     }

@@ -2,18 +2,25 @@
 //
 // SPDX-License-Identifier: MIT
 
-// quenlo_startup_bench [RUNS]: how long the game takes from its start to its first
-// painted window, and how much memory it holds then (VmHWM), at scale 1 and at
-// scale 2, each against a plain Qt Widgets window of the same size and widgets.
-// Both run on a private Xvfb with openbox; the runs alternate between the two
-// programs and the two scales, so a busy machine slows all of them alike.
-// QUENLO_BENCH_EVERY_RUN=1 prints each run as well.
+// quenlo_startup_bench [RUNS [COUNTED_RUNS]]: how long the game takes from its
+// start to its first painted window, and how much memory it holds then (VmHWM),
+// at scale 1 and at scale 2, each against a plain Qt Widgets window of the same
+// size and widgets. Both run on a private Xvfb with openbox; the runs alternate
+// between the two programs and the two scales, so a busy machine slows all of
+// them alike. Then, where valgrind is installed, the instructions each executes
+// from exec to its first painted window, counted by callgrind (COUNTED_RUNS
+// each, 3 unless given, 0 for none): a count does not depend on the machine's
+// load. QUENLO_BENCH_EVERY_RUN=1 prints each run as well.
 #include "real_game.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +61,38 @@ std::optional<Sample> measure(XSession& x, const QString& program, int scale)
     return Sample{milliseconds, peakResidentKiB(game.pid())};
 }
 
+// The instructions the program executes from exec until its window is painted,
+// counted by callgrind; nothing if it failed. The count runs on until the rig
+// has seen the painted window and the program is told to end; it waits idle
+// meanwhile, which costs next to nothing.
+std::optional<double> countInstructions(XSession& x, const QString& valgrind,
+                                        const QString& program, int scale)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("callgrind.out"));
+    RealGame game(x, valgrind);
+    game.setScale(scale);
+    game.setEnvironment(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    const QString problem = game.start({QStringLiteral("--tool=callgrind"),
+                                        QStringLiteral("--callgrind-out-file=") + out, program});
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s under callgrind: %s\n", qPrintable(program), qPrintable(problem));
+        return std::nullopt;
+    }
+    // Callgrind writes its counts when the program ends by SIGTERM too.
+    ::kill(static_cast<pid_t>(game.pid()), SIGTERM);
+    game.waitForExit(60000);
+    QFile counts(out);
+    if (!counts.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    static const QRegularExpression summary(QStringLiteral("^summary: (\\d+)"),
+                                            QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = summary.match(QString::fromLatin1(counts.readAll()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
 double median(std::vector<double> values)
 {
     std::ranges::sort(values);
@@ -67,6 +106,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
+    const int countedRuns = argc > 2 ? std::max(0, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
     const std::map<QString, QString> programs{{QStringLiteral("quenlo"), QStringLiteral(QUENLO_GAME_PATH)},
                                               {QStringLiteral("plain"), QStringLiteral(QUENLO_PLAIN_WINDOW_PATH)}};
 
@@ -105,6 +145,33 @@ int main(int argc, char* argv[])
         std::printf("scale %d: game %.0f ms, plain %.0f ms, ratio %.2f; "
                     "game %.0f KiB, plain %.0f KiB, ratio %.2f\n",
                     scale, gameMs, plainMs, gameMs / plainMs, gameKiB, plainKiB, gameKiB / plainKiB);
+    }
+
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (countedRuns == 0)
+        return 0;
+    if (valgrind.isEmpty()) {
+        std::printf("instructions: not counted, valgrind is not installed\n");
+        return 0;
+    }
+    std::map<std::pair<int, QString>, std::vector<double>> counts;
+    for (int run = 0; run < countedRuns; ++run)
+        for (const int scale : {1, 2})
+            for (const auto& [name, program] : programs) {
+                const std::optional<double> count = countInstructions(x, valgrind, program, scale);
+                if (!count)
+                    return 1;
+                counts[{scale, name}].push_back(*count);
+                if (qEnvironmentVariableIsSet("QUENLO_BENCH_EVERY_RUN"))
+                    std::printf("scale %d %s: %.0f instructions\n", scale, qPrintable(name), *count);
+            }
+    std::printf("medians of %d runs each: instructions from exec to the first painted window\n",
+                countedRuns);
+    for (const int scale : {1, 2}) {
+        const double game = median(counts[{scale, QStringLiteral("quenlo")}]);
+        const double plain = median(counts[{scale, QStringLiteral("plain")}]);
+        std::printf("scale %d: game %.1f M, plain %.1f M, ratio %.3f\n", scale, game / 1e6,
+                    plain / 1e6, game / plain);
     }
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "puzzle/random_source.h"
 
+using namespace quenlo::rules;
+
 namespace {
 
 constexpr int kUnplaced = -1;

@@ -9,7 +9,9 @@
 # committed PNGs and needs no SVG renderer. Needs rsvg-convert (librsvg2-bin).
 set -eu
 cd "$(dirname "$0")"
-for size in 16 32 48 64 128 256; do
+# The sizes the build installs and embeds, from the top CMakeLists.txt.
+sizes=$(sed -n 's/^set(QUENLO_ICON_SIZES \(.*\))$/\1/p' ../CMakeLists.txt)
+for size in $sizes; do
     mkdir -p "icons/${size}x${size}"
     rsvg-convert --width "$size" --height "$size" --output "icons/${size}x${size}/quenlo.png" quenlo.svg
 done

@@ -4,12 +4,16 @@
 
 #include "puzzle/board.h"
 
+#include "puzzle/expects.h"
+
+namespace quenlo::rules {
+
 namespace {
 
 // When the selection leaves a field, its fill shows again what it holds.
 void restore(BoardField& field)
 {
-    field.fill = field.digit == kEmptyEntry ? FieldFill::White : FieldFill::Lime;
+    field.fill = field.digit == kEmpty ? FieldFill::White : FieldFill::Lime;
 }
 
 bool nothingSelected(const PlayState& play)
@@ -17,10 +21,22 @@ bool nothingSelected(const PlayState& play)
     return play.selRow == -1 || play.selCol == -1;
 }
 
+bool isField(int row, int column)
+{
+    return row >= 0 && row < kMaxRows && column >= 0 && column < kColumns;
+}
+
+void expectSelection(const PlayState& play)
+{
+    QUENLO_EXPECTS((play.selRow == -1 && play.selCol == -1) || isField(play.selRow, play.selCol));
+}
+
 } // namespace
 
-PlayState selectField(PlayState play, int row, int column)
+PlayState clickField(PlayState play, int row, int column)
 {
+    QUENLO_EXPECTS(isField(row, column));
+    expectSelection(play);
     BoardField& clicked = play.board[row][column];
     if (clicked.fill == FieldFill::Yellow)
         return play; // givens cannot be selected, and the selection stays
@@ -41,8 +57,10 @@ PlayState selectField(PlayState play, int row, int column)
     return play;
 }
 
-PlayState writeNumber(PlayState play, int digit)
+PlayState enterDigit(PlayState play, int digit)
 {
+    QUENLO_EXPECTS(digit == kEmpty || (digit >= 0 && digit <= 9));
+    expectSelection(play);
     if (nothingSelected(play))
         return play;
     // The selection never names a given field, so no fill test is needed.
@@ -52,13 +70,14 @@ PlayState writeNumber(PlayState play, int digit)
     return play;
 }
 
-PlayState clearField(const PlayState& play)
+PlayState clearEntry(const PlayState& play)
 {
-    return writeNumber(play, kEmptyEntry);
+    return enterDigit(play, kEmpty);
 }
 
 PlayState clearAll(PlayState play, int rows)
 {
+    QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
     for (int row = 0; row < rows; ++row) {
         for (BoardField& field : play.board[row]) {
             if (field.fill != FieldFill::Yellow)
@@ -70,23 +89,27 @@ PlayState clearAll(PlayState play, int rows)
     return play;
 }
 
-Board reveal(Board board, int rows, const Grid& solution)
+PlayState reveal(PlayState play, int rows, const Grid& solution)
 {
+    QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            BoardField& field = board[row][column];
+            BoardField& field = play.board[row][column];
             if (field.fill != FieldFill::Yellow)
                 field = {FieldFill::Lime, solution[row][column]};
         }
     }
-    return board;
+    return play;
 }
 
 Grid entriesOf(const Board& board, int rows)
 {
+    QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
     Grid entries{};
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < kColumns; ++column)
             entries[row][column] = board[row][column].digit;
     return entries;
 }
+
+} // namespace quenlo::rules

@@ -9,7 +9,8 @@
 #pragma once
 
 #include "puzzle/grid.h"
-#include "puzzle/verdict.h"
+
+namespace quenlo::rules {
 
 enum class FieldFill {
     White,  // a changeable field without a digit
@@ -20,7 +21,7 @@ enum class FieldFill {
 
 struct BoardField {
     FieldFill fill = FieldFill::White;
-    int digit = kEmptyEntry; // 0..9, or kEmptyEntry
+    int digit = kEmpty; // 0..9, or kEmpty
 
     friend bool operator==(const BoardField&, const BoardField&) = default;
 };
@@ -36,21 +37,27 @@ struct PlayState {
     friend bool operator==(const PlayState&, const PlayState&) = default;
 };
 
+// Each rule takes the play as it is and returns it as the rule leaves it. A
+// selection is -1, -1 or a field of the grid; rows are 0..kMaxRows.
+
 // A click on field (row, column): a given field refuses it, a red one is let
 // go, any other becomes the selection (the former one restored by its digit).
-PlayState selectField(PlayState play, int row, int column);
+PlayState clickField(PlayState play, int row, int column);
 
-// Writes a digit, or kEmptyEntry to clear, into the selected field if there is
+// Writes a digit 0..9, or kEmpty to clear, into the selected field if there is
 // one; the selection stays.
-PlayState writeNumber(PlayState play, int digit);
-PlayState clearField(const PlayState& play);
+PlayState enterDigit(PlayState play, int digit);
+PlayState clearEntry(const PlayState& play);
 
 // Every field of rows 0..rows-1 that is not given becomes white and empty; no
 // field stays selected.
 PlayState clearAll(PlayState play, int rows);
 
-// Every field of rows 0..rows-1 that is not given shows its solution digit on lime.
-Board reveal(Board board, int rows, const Grid& solution);
+// Every field of rows 0..rows-1 that is not given shows its solution digit on
+// lime; the selection stays.
+PlayState reveal(PlayState play, int rows, const Grid& solution);
 
-// What the verdict reads: each field's digit, or kEmptyEntry.
+// What the verdict reads: each field's digit, or kEmpty.
 Grid entriesOf(const Board& board, int rows);
+
+} // namespace quenlo::rules

@@ -4,8 +4,12 @@
 
 #include "puzzle/givens.h"
 
+namespace quenlo::rules {
+
 GivenRange givenRange(int rows, int level)
 {
+    QUENLO_EXPECTS(rows >= 4 && rows <= kMaxRows);
+    QUENLO_EXPECTS(level == 1 || level == 2);
     // The maximum stays below the row count, so every column keeps a field
     // for the player; level 2 lowers the range by one.
     switch (rows) {
@@ -17,3 +21,5 @@ GivenRange givenRange(int rows, int level)
         return {4 - level, 6 - level};
     }
 }
+
+} // namespace quenlo::rules

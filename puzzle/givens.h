@@ -5,9 +5,12 @@
 // The choice of the given fields, column by column.
 #pragma once
 
+#include "puzzle/expects.h"
 #include "puzzle/grid.h"
 
 #include <cstdint>
+
+namespace quenlo::rules {
 
 // While the givens are chosen, a given cell holds its digit plus this mark.
 inline constexpr int kGivenMark = 100;
@@ -27,6 +30,9 @@ GivenRange givenRange(int rows, int level);
 template <class Random>
 void chooseGivens(Grid& grid, int rows, GivenRange range, Random& random)
 {
+    // A count above the rows would never find its last row.
+    QUENLO_EXPECTS(rows >= 1 && rows <= kMaxRows);
+    QUENLO_EXPECTS(range.minimum >= 0 && range.minimum <= range.maximum && range.maximum <= rows);
     const auto span = static_cast<std::uint64_t>(range.maximum - range.minimum + 1);
     for (int column = 0; column < kColumns; ++column) {
         // The count is drawn even when the range holds a single value, so
@@ -41,3 +47,5 @@ void chooseGivens(Grid& grid, int rows, GivenRange range, Random& random)
         }
     }
 }
+
+} // namespace quenlo::rules

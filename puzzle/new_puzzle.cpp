@@ -8,6 +8,8 @@
 #include "puzzle/random_source.h"
 #include "puzzle/solution.h"
 
+namespace quenlo::rules {
+
 Puzzle makePuzzle(int rows, int level, RandomSource& random)
 {
     Puzzle puzzle;
@@ -27,3 +29,5 @@ Puzzle makePuzzle(int rows, int level, RandomSource& random)
     }
     return puzzle;
 }
+
+} // namespace quenlo::rules

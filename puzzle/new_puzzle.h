@@ -8,6 +8,8 @@
 #include "puzzle/board.h"
 #include "puzzle/grid.h"
 
+namespace quenlo::rules {
+
 class RandomSource;
 
 struct Puzzle {
@@ -18,3 +20,5 @@ struct Puzzle {
 
 // Draws the solution and then the givens, column by column, from `random`.
 Puzzle makePuzzle(int rows, int level, RandomSource& random);
+
+} // namespace quenlo::rules

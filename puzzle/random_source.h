@@ -8,14 +8,18 @@
 #include <cstdint>
 #include <random>
 
+namespace quenlo::rules {
+
 class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
 
-    // bound must be at least 1.
+    // A number in [0, bound); bound is at least 1.
     std::uint32_t draw32(std::uint32_t bound);
     std::uint64_t draw64(std::uint64_t bound);
 
 private:
     std::mt19937_64 engine_;
 };
+
+} // namespace quenlo::rules

@@ -4,7 +4,10 @@
 
 #include "puzzle/solution.h"
 
+#include "puzzle/expects.h"
 #include "puzzle/random_source.h"
+
+namespace quenlo::rules {
 
 // Each row is drawn as a random ordering: digit 0, 1, ... 9 each goes to a
 // column chosen uniformly among the row's empty cells. A row that puts a digit
@@ -23,12 +26,12 @@ namespace {
 bool placeRow(Grid& grid, int row, RandomSource& random)
 {
     auto& cells = grid[row];
-    cells.fill(kNoDigit);
+    cells.fill(kEmpty);
     for (int digit = 0; digit < kColumns; ++digit) {
         int column;
         do {
             column = static_cast<int>(random.draw32(kColumns));
-        } while (cells[column] != kNoDigit);
+        } while (cells[column] != kEmpty);
         if (!fitsUnderRowAbove(grid, row, column, digit))
             return false;
         cells[column] = digit;
@@ -40,6 +43,7 @@ bool placeRow(Grid& grid, int row, RandomSource& random)
 
 bool fitsUnderRowAbove(const Grid& grid, int row, int column, int digit)
 {
+    QUENLO_EXPECTS(row >= 0 && row < kMaxRows && column >= 0 && column < kColumns);
     // The rows below are not placed yet and the row itself holds each digit
     // once, so only the three touching cells of the row above can clash.
     if (row == 0)
@@ -54,8 +58,11 @@ bool fitsUnderRowAbove(const Grid& grid, int row, int column, int digit)
 
 void buildSolution(Grid& grid, int rows, RandomSource& random)
 {
+    QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
     for (int row = 0; row < rows; ++row) {
         while (!placeRow(grid, row, random)) {
         }
     }
 }
+
+} // namespace quenlo::rules

@@ -7,15 +7,16 @@
 
 #include "puzzle/grid.h"
 
+namespace quenlo::rules {
+
 class RandomSource;
 
-// Marks an unplaced cell while a row is being built.
-inline constexpr int kNoDigit = -1;
-
 // Fills rows 0..rows-1 of grid with a solution drawn uniformly from all valid
-// grids of that many rows; rows from `rows` on are left as they are.
+// grids of that many rows (0..kMaxRows); rows from `rows` on are left as they are.
 void buildSolution(Grid& grid, int rows, RandomSource& random);
 
 // True when digit may stand at (row, column) without touching an equal digit
 // of the rows that are already placed above it.
 bool fitsUnderRowAbove(const Grid& grid, int row, int column, int digit);
+
+} // namespace quenlo::rules

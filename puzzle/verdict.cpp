@@ -4,7 +4,11 @@
 
 #include "puzzle/verdict.h"
 
+#include "puzzle/expects.h"
+
 #include <bitset>
+
+namespace quenlo::rules {
 
 namespace {
 
@@ -25,6 +29,7 @@ bool touchesEqual(const Grid& entries, int rows, int row, int column)
 
 bool sumsMatch(const Grid& entries, int rows, const ColumnSums& sums)
 {
+    QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
     for (int column = 0; column < kColumns; ++column) {
         int sum = 0;
         for (int row = 0; row < rows; ++row) {
@@ -39,6 +44,7 @@ bool sumsMatch(const Grid& entries, int rows, const ColumnSums& sums)
 
 bool noEqualNeighbours(const Grid& entries, int rows)
 {
+    QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             if (touchesEqual(entries, rows, row, column))
@@ -50,10 +56,13 @@ bool noEqualNeighbours(const Grid& entries, int rows)
 
 bool rowsHoldEachDigitOnce(const Grid& entries, int rows)
 {
+    QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
     for (int row = 0; row < rows; ++row) {
         std::bitset<kColumns> seen;
-        for (const int entry : entries[row])
-            seen.set(static_cast<std::size_t>(entry == kEmptyEntry ? 0 : entry));
+        for (const int entry : entries[row]) {
+            QUENLO_EXPECTS(entry == kEmpty || (entry >= 0 && entry <= 9));
+            seen.set(static_cast<std::size_t>(entry == kEmpty ? 0 : entry));
+        }
         // Ten fields and all ten digits seen: none of them twice.
         if (!seen.all())
             return false;
@@ -68,3 +77,5 @@ bool isSolved(const Grid& entries, int rows, const ColumnSums& sums)
     return sumsMatch(entries, rows, sums) && noEqualNeighbours(entries, rows)
         && rowsHoldEachDigitOnce(entries, rows);
 }
+
+} // namespace quenlo::rules

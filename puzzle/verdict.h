@@ -7,8 +7,9 @@
 
 #include "puzzle/grid.h"
 
-// Marks an empty field among the entries.
-inline constexpr int kEmptyEntry = -1;
+namespace quenlo::rules {
+
+// Entries are digits 0..9 or kEmpty; rows are 0..kMaxRows.
 
 // True when the entries of rows 0..rows-1 add up to sums in every column (an
 // empty field counts 0).
@@ -24,3 +25,5 @@ bool rowsHoldEachDigitOnce(const Grid& entries, int rows);
 
 // The verdict of Done: all three of the above.
 bool isSolved(const Grid& entries, int rows, const ColumnSums& sums);
+
+} // namespace quenlo::rules

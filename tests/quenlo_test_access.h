@@ -5,6 +5,7 @@
 // Test support: a window on recorded seams, and read access to its private state.
 #pragma once
 
+#include "oracles.h"
 #include "window/tfquenlo.h"
 #include "window/tshape.h"
 #include "window/tstatictext.h"
@@ -81,14 +82,6 @@ struct TestWindow {
 // The phase of the puzzle on screen is the enabled state of three buttons.
 inline QString phaseOf(const TfQuenlo& w)
 {
-    return QStringLiteral("Done %1, Clear all %2, Show %3")
-        .arg(w.btDone->isEnabled() ? "on" : "off", w.btClearAll->isEnabled() ? "on" : "off",
-             w.btShow->isEnabled() ? "on" : "off");
+    return oracle::phaseText(w.btDone->isEnabled(), w.btClearAll->isEnabled(),
+                             w.btShow->isEnabled());
 }
-
-namespace phase {
-inline const QString kSolving = QStringLiteral("Done on, Clear all on, Show off");
-inline const QString kFailed = QStringLiteral("Done off, Clear all off, Show on");
-// Solved and revealed look alike: nothing more to check or show.
-inline const QString kClosed = QStringLiteral("Done off, Clear all off, Show off");
-} // namespace phase

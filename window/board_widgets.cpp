@@ -8,37 +8,15 @@
 #include "window/tshape.h"
 #include "window/tstatictext.h"
 
+using quenlo::rules::Board;
+using quenlo::rules::BoardField;
+using quenlo::rules::PlayState;
+
 namespace {
-
-FieldFill fillOf(const QColor& colour)
-{
-    if (colour == kYellow)
-        return FieldFill::Yellow;
-    if (colour == kRed)
-        return FieldFill::Red;
-    if (colour == kLime)
-        return FieldFill::Lime;
-    return FieldFill::White;
-}
-
-const QColor& colourOf(FieldFill fill)
-{
-    switch (fill) {
-    case FieldFill::Yellow:
-        return kYellow;
-    case FieldFill::Red:
-        return kRed;
-    case FieldFill::Lime:
-        return kLime;
-    case FieldFill::White:
-        break;
-    }
-    return kWhite;
-}
 
 void paint(TShape* shape, TStaticText* text, const BoardField& field)
 {
-    text->setText(field.digit == kEmptyEntry ? QString() : QString::number(field.digit));
+    text->setText(field.digit == quenlo::rules::kEmpty ? QString() : QString::number(field.digit));
     shape->setBrushColor(colourOf(field.fill));
 }
 
@@ -47,28 +25,28 @@ void paint(TShape* shape, TStaticText* text, const BoardField& field)
 Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts)
 {
     Board board;
-    for (int row = 0; row < kMaxRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            // A text is empty or one digit, so plain decimal conversion reads it.
-            const QString text = texts[row][column]->text();
-            board[row][column] = {fillOf(shapes[row][column]->brushColor()),
-                                  text.isEmpty() ? kEmptyEntry : text.toInt()};
-        }
-    }
+    for (int row = 0; row < kMaxRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            board[row][column] = fieldOf(shapes[row][column]->brushColor(), texts[row][column]->text());
     return board;
 }
 
-void paintChanges(ShapeMatrix& shapes, TextMatrix& texts, const Board& before, const Board& after)
+void playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow, int& selCol,
+                  const PlayRule& rule)
 {
+    const Board before = readBoard(shapes, texts);
+    const PlayState after = rule({before, selRow, selCol});
     for (int row = 0; row < kMaxRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            if (after[row][column] != before[row][column])
-                paint(shapes[row][column], texts[row][column], after[row][column]);
+            if (after.board[row][column] != before[row][column])
+                paint(shapes[row][column], texts[row][column], after.board[row][column]);
         }
     }
+    selRow = after.selRow;
+    selCol = after.selCol;
 }
 
-void paintRows(ShapeMatrix& shapes, TextMatrix& texts, const Board& board, int rows)
+void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts, const Board& board, int rows)
 {
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < kColumns; ++column)

@@ -3,20 +3,26 @@
 // SPDX-License-Identifier: MIT
 
 // Between the window's fields and the board model: a square's fill and a
-// field's text are read into a board, and a board is painted back.
+// field's text are read into a board, a rule is applied, and what it changed
+// is painted back.
 #pragma once
 
 #include "puzzle/board.h"
 #include "window/tfquenlo.h"
 
-// Rows 0..5 as the squares and texts show them; a fill that is not yellow,
-// red or lime reads as white.
-Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts);
+#include <functional>
 
-// Paints every field where `after` differs from `before`, so that nothing
-// else on screen is touched.
-void paintChanges(ShapeMatrix& shapes, TextMatrix& texts, const Board& before,
-                  const Board& after);
+using PlayRule = std::function<quenlo::rules::PlayState(quenlo::rules::PlayState)>;
+
+// Reads rows 0..5 and the selection into the model, applies the rule, paints
+// every field the rule changed (nothing else on screen is touched) and copies
+// the selection back. The matrices stay as they are; their widgets change.
+void playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow, int& selCol,
+                  const PlayRule& rule);
 
 // Paints rows 0..rows-1 of the board, every field.
-void paintRows(ShapeMatrix& shapes, TextMatrix& texts, const Board& board, int rows);
+void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts,
+               const quenlo::rules::Board& board, int rows);
+
+// Rows 0..5 as the squares and texts show them.
+quenlo::rules::Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts);

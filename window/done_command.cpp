@@ -17,8 +17,8 @@ void TfQuenlo::btDoneClick(QObject*)
     iSelCol = -1;
 
     // The field texts are the only record of the player's digits.
-    const Grid entries = entriesOf(readBoard(aShapes, aLabels), iRows);
-    const bool solved = isSolved(entries, iRows, aSums);
+    const Grid entries = quenlo::rules::entriesOf(readBoard(aShapes, aLabels), iRows);
+    const bool solved = quenlo::rules::isSolved(entries, iRows, aSums);
 
     seams_.showMessage(this, kGameTitle, solved ? kSolvedText : kFailedText);
 

@@ -50,10 +50,11 @@ private:
     {
         const QString digit = text_->text();
         QString shown = digit.isEmpty() ? QStringLiteral("empty") : digit;
-        const QColor fill = square_ ? square_->brushColor() : QColor();
-        if (fill == kYellow)
+        using quenlo::rules::FieldFill;
+        const FieldFill fill = fieldOf(square_ ? square_->brushColor() : QColor(), digit).fill;
+        if (fill == FieldFill::Yellow)
             return QStringLiteral("given ") + digit;
-        if (fill == kRed)
+        if (fill == FieldFill::Red)
             return shown + QStringLiteral(", selected");
         return shown;
     }

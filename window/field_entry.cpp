@@ -4,28 +4,26 @@
 
 // Selecting fields and writing digits with the mouse.
 #include "window/board_widgets.h"
+#include "window/field_colours.h"
 #include "window/tfquenlo.h"
 
-// Each routine reads the fields into the board model, applies its rule there
-// and paints back what the rule changed.
+namespace rules = quenlo::rules;
 
 void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
                  int& selRow, int& selCol)
 {
-    const Board before = readBoard(shapes, texts);
-    const PlayState after = selectField({before, selRow, selCol}, row, column);
-    paintChanges(shapes, texts, before, after.board);
-    selRow = after.selRow;
-    selCol = after.selCol;
+    playOnFields(shapes, texts, selRow, selCol, [row, column](rules::PlayState play) {
+        return rules::clickField(play, row, column);
+    });
 }
 
 void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
                  int selRow, int selCol)
 {
-    const Board before = readBoard(shapes, texts);
-    const PlayState after = writeNumber({before, selRow, selCol},
-                                        text.isEmpty() ? kEmptyEntry : text.toInt());
-    paintChanges(shapes, texts, before, after.board);
+    // Writing leaves the selection as it is; the copies take it back.
+    playOnFields(shapes, texts, selRow, selCol, [digit = digitOf(text)](rules::PlayState play) {
+        return rules::enterDigit(play, digit);
+    });
 }
 
 #define QUENLO_DEFINE_FIELD_HANDLER(r, c)                         \
@@ -51,9 +49,7 @@ void TfQuenlo::btClearClick(QObject*)
 
 void TfQuenlo::btClearAllClick(QObject*)
 {
-    const Board before = readBoard(aShapes, aLabels);
-    const PlayState after = clearAll({before, iSelRow, iSelCol}, iRows);
-    paintChanges(aShapes, aLabels, before, after.board);
-    iSelRow = after.selRow;
-    iSelCol = after.selCol;
+    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](rules::PlayState play) {
+        return rules::clearAll(play, iRows);
+    });
 }

@@ -6,6 +6,7 @@
 // Positions are pixels in the client area below the menu bar.
 #include "window/control_lookup.h"
 #include "window/field_accessibility.h"
+#include "window/field_colours.h"
 #include "window/layout_geometry.h"
 #include "window/message_texts.h"
 #include "window/tfquenlo.h"
@@ -23,7 +24,6 @@
 namespace {
 
 const QColor kCream{255, 251, 240};
-const QColor kSumBlue{0, 0, 255};
 // The field digits and the memo texts stand on fixed light fills, so they are
 // fixed black too rather than the theme's text colour.
 const QColor kInk{0, 0, 0};
@@ -124,7 +124,7 @@ void TfQuenlo::buildLayout()
     setCentralWidget(client);
     buildMenu();
 
-    StaticText1 = makeText(client, "StaticText1", layout::kTitle, "Logic game: Quenlo.",
+    StaticText1 = makeText(client, "StaticText1", layout::kTitle, kTitleText,
                            layout::kTitleFontPixels);
     edRules = makeMemo(client, "edRules", layout::kRules, kRulesText);
     edHelp = makeMemo(client, "edHelp", layout::kHelp, kHelpText);

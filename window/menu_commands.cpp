@@ -29,7 +29,7 @@ QString licenceNoteText()
 
 QString aboutText()
 {
-    return QStringLiteral("Logic game: Quenlo.\r\n")
+    return kTitleText + QStringLiteral("\r\n")
         + QStringLiteral("Fill the grid with numbers between 0 and 9, accordingly to the Quenlo "
                          "game rules.\r\n\r\n")
         + QStringLiteral("Version %1, \u00A9 The Quenlo developers, December 2026.\r\n")

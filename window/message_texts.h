@@ -8,6 +8,8 @@
 
 #include <QString>
 
+// The caption over the rules, also the first line of About.
+inline const QString kTitleText = QStringLiteral("Logic game: Quenlo.");
 // The window's title, also the title of Done's verdict.
 inline const QString kGameTitle = QStringLiteral("Quenlo");
 inline const QString kSolvedText = QStringLiteral("You have successfully solved this Quenlo puzzle!");

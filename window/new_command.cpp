@@ -39,7 +39,7 @@ void TfQuenlo::mPuzzleNewClick(QObject*)
         sumText->move(sumText->x(), layout::sumTop(iRows));
 
     // The solution of the rows in use is renewed; the hidden rows keep theirs.
-    const Puzzle puzzle = makePuzzle(iRows, iLevel, *random_);
+    const quenlo::rules::Puzzle puzzle = quenlo::rules::makePuzzle(iRows, iLevel, *random_);
     std::copy_n(puzzle.solution.begin(), iRows, aGrid.begin());
     aSums = puzzle.sums;
     paintRows(aShapes, aLabels, puzzle.board, iRows);

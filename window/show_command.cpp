@@ -12,7 +12,8 @@ void TfQuenlo::btShowClick(QObject*)
 {
     // Every field that is not given is rewritten, whatever it showed; the
     // selection is left as it is.
-    const Board before = readBoard(aShapes, aLabels);
-    paintChanges(aShapes, aLabels, before, reveal(before, iRows, aGrid));
+    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](quenlo::rules::PlayState play) {
+        return quenlo::rules::reveal(play, iRows, aGrid);
+    });
     btShow->setEnabled(false);
 }

@@ -16,6 +16,12 @@
 #include <initializer_list>
 #include <optional>
 
+// The window speaks of the grid in the rules' terms.
+using quenlo::rules::ColumnSums;
+using quenlo::rules::Grid;
+using quenlo::rules::kColumns;
+using quenlo::rules::kMaxRows;
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -122,7 +128,7 @@ private:
     SumTextRow aSumLabels{};
 
     Seams seams_;
-    std::optional<RandomSource> random_; // seeded once, by FormCreate
+    std::optional<quenlo::rules::RandomSource> random_; // seeded once, by FormCreate
 };
 
 // The one main window of the running program.

@@ -5,8 +5,13 @@
 // Checks the window icon as the program loads it from its resources: each of
 // the six PNGs is there, has its nominal size, is drawn (opaque in the middle,
 // transparent in the rounded corners) and shows the same picture as the
-// largest one, so no size was left behind when the icon was redrawn.
+// largest one, so no size was left behind when the icon was redrawn. The
+// window's icon offers the window system one size and draws every size from
+// the embedded PNGs.
+#include "window/app_icon.h"
+
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 #include <cmath>
@@ -37,6 +42,7 @@ double rmsDifference(const QImage& a, const QImage& b)
 }
 
 constexpr int kLargest = 256;
+constexpr QImage::Format kPixmapFormat = QImage::Format_ARGB32_Premultiplied;
 
 void addSizes(bool withLargest)
 {
@@ -83,7 +89,48 @@ private slots:
         qInfo("RMS difference to the scaled 256x256 icon: %.2f", difference);
         QVERIFY2(difference < 9.0, qPrintable(QString::number(difference)));
     }
+
+    void windowIconOffersOneSize()
+    {
+        QCOMPARE(appIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    }
+
+    // An embedded size is the PNG itself; any other is the next larger one
+    // scaled down, or the largest scaled up.
+    void windowIconDrawsFromTheEmbeddedSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("source");
+        QTest::newRow("16") << 16 << 16;
+        QTest::newRow("32") << 32 << 32;
+        QTest::newRow("256") << 256 << 256;
+        QTest::newRow("40 from 48") << 40 << 48;
+        QTest::newRow("100 from 128") << 100 << 128;
+        QTest::newRow("300 from 256") << 300 << kLargest;
+    }
+    void windowIconDrawsFromTheEmbeddedSizes()
+    {
+        QFETCH(int, size);
+        QFETCH(int, source);
+        const QImage drawn =
+            appIcon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(kPixmapFormat);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        // Compared as a pixmap holds it: premultiplied.
+        const QImage expected = QPixmap::fromImage(iconImage(source).scaled(
+                                                       size, size, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation))
+                                    .toImage()
+                                    .convertToFormat(kPixmapFormat);
+        if (size == source) {
+            QCOMPARE(drawn, expected);
+        } else {
+            // Scaled as a pixmap rather than as an image: the same picture,
+            // edges a little apart (as between sizes above).
+            const double difference = rmsDifference(drawn, expected);
+            QVERIFY2(difference < 9.0, qPrintable(QString::number(difference)));
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(IconTest)
+QTEST_MAIN(IconTest)
 #include "icon_test.moc"

@@ -5,6 +5,8 @@
 // The rules of play on the board model, without a window: selecting, writing,
 // clearing, revealing, what the verdict reads, and a whole new puzzle.
 #include "expected.h"
+#include "oracles.h"
+#include "play_scripts.h"
 #include "puzzle/board.h"
 #include "puzzle/new_puzzle.h"
 #include "puzzle/random_source.h"
@@ -12,13 +14,11 @@
 
 #include <QtTest>
 
-#include <algorithm>
-
-Q_DECLARE_METATYPE(FieldFill)
+using namespace quenlo::rules;
 
 namespace {
 
-// Fields of the fixture: A and B changeable, G given.
+// Fields of the fixture: A and B changeable, G given with its solution digit.
 struct At {
     int row;
     int column;
@@ -33,6 +33,16 @@ BoardField& at(PlayState& play, At where)
     return play.board[where.row][where.column];
 }
 
+// A solution for Show: each row an ordering, G's digit where G stands.
+Grid fixtureSolution()
+{
+    Grid solution{};
+    for (int row = 0; row < kMaxRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            solution[row][column] = (3 * row + column) % kColumns;
+    return solution;
+}
+
 PlayState fixture()
 {
     PlayState play;
@@ -40,28 +50,29 @@ PlayState fixture()
     return play;
 }
 
-// Plays a script: "A", "B", "G" click that field, a digit writes it, "C"
-// clears, "X" clears all, "D" is what Done does to the play: it drops the
-// selection and leaves every fill.
-PlayState play(const QString& script)
+// Plays a script of the shared table on the model; "D" is what Done does to
+// the play: it drops the selection and leaves every fill.
+PlayState play(const QString& steps)
 {
     PlayState state = fixture();
-    for (const QString& step : script.split(' ', Qt::SkipEmptyParts)) {
-        if (step == "A")
-            state = selectField(state, kA.row, kA.column);
-        else if (step == "B")
-            state = selectField(state, kB.row, kB.column);
-        else if (step == "G")
-            state = selectField(state, kG.row, kG.column);
-        else if (step == "C")
-            state = clearField(state);
-        else if (step == "X")
-            state = clearAll(state, kMaxRows);
-        else if (step == "D")
-            state.selRow = state.selCol = -1;
-        else
-            state = writeNumber(state, step.toInt());
-    }
+    scripts::play(steps, {
+        [&state](char field, bool) {
+            const At where = field == 'A' ? kA : field == 'B' ? kB : kG;
+            state = clickField(state, where.row, where.column);
+        },
+        [&state](int digit) { state = enterDigit(state, digit); },
+        [&state](char button) {
+            if (button == 'C')
+                state = clearEntry(state);
+            else if (button == 'X')
+                state = clearAll(state, kMaxRows);
+            else if (button == 'D')
+                state.selRow = state.selCol = -1;
+            else
+                state = reveal(state, kMaxRows, fixtureSolution());
+        },
+        {},
+    });
     return state;
 }
 
@@ -74,17 +85,31 @@ QString selectionName(const PlayState& play)
     return play.selRow == -1 && play.selCol == -1 ? "-" : "?";
 }
 
-bool isOrdering(std::array<int, kColumns> row)
+// The field a row of the table expects at `where`.
+BoardField expectedField(const scripts::Shown& shown, At where)
 {
-    std::ranges::sort(row);
-    for (int i = 0; i < kColumns; ++i) {
-        if (row[i] != i)
-            return false;
+    using scripts::Fill;
+    const QString text = QString::fromLatin1(shown.text);
+    const int digit = text == "=" ? fixtureSolution()[where.row][where.column]
+                      : text == "g" ? kGivenDigit
+                      : text.isEmpty() ? kEmpty
+                                       : text.toInt();
+    switch (shown.fill) {
+    case Fill::Red:
+        return {FieldFill::Red, digit};
+    case Fill::Lime:
+        return {FieldFill::Lime, digit};
+    case Fill::Yellow:
+        return {FieldFill::Yellow, digit};
+    case Fill::White:
+    case Fill::Fresh:
+    case Fill::Hidden:
+        break;
     }
-    return true;
+    return {FieldFill::White, digit};
 }
 
-constexpr int E = kEmptyEntry;
+constexpr int E = kEmpty;
 
 } // namespace
 
@@ -101,53 +126,20 @@ private slots:
     void makePuzzle();
 };
 
-// Expected: A's and B's fill and digit, and the selection ("A", "B" or "-").
 void BoardTest::rules_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<FieldFill>("fillA");
-    QTest::addColumn<int>("digitA");
-    QTest::addColumn<FieldFill>("fillB");
-    QTest::addColumn<int>("digitB");
-    QTest::addColumn<QString>("selected");
-
-    using F = FieldFill;
-    QTest::newRow("click selects") << "A" << F::Red << E << F::White << E << "A";
-    QTest::newRow("second click deselects") << "A A" << F::White << E << F::White << E << "-";
-    QTest::newRow("last digit wins") << "A 3 5" << F::Lime << 5 << F::White << E << "A";
-    QTest::newRow("clear keeps the target") << "A 3 C" << F::White << E << F::White << E << "A";
-    QTest::newRow("digit after clear") << "A 3 C 4" << F::Lime << 4 << F::White << E << "A";
-    QTest::newRow("selection moves") << "A 2 B" << F::Lime << 2 << F::Red << E << "B";
-    QTest::newRow("moving off a red field restores it") << "A B" << F::White << E << F::Red << E
-                                                        << "B";
-    QTest::newRow("written field reselected") << "A 2 A" << F::Red << 2 << F::White << E << "A";
-    QTest::newRow("deselect with a digit") << "A 2 A A" << F::Lime << 2 << F::White << E << "-";
-    QTest::newRow("given refuses, selection stays") << "A G" << F::Red << E << F::White << E
-                                                    << "A";
-    QTest::newRow("digit after given click") << "A G 6" << F::Lime << 6 << F::White << E << "A";
-    QTest::newRow("digit without selection") << "5" << F::White << E << F::White << E << "-";
-    QTest::newRow("clear without selection") << "A 5 A A C" << F::Lime << 5 << F::White << E
-                                             << "-";
-    QTest::newRow("clear all deselects") << "A 3 B X 7" << F::White << E << F::White << E << "-";
-    QTest::newRow("after done, red stays") << "A D 4" << F::Red << E << F::White << E << "-";
-    QTest::newRow("stale red restored by its digit") << "A 8 A D A" << F::Lime << 8 << F::White
-                                                     << E << "-";
-    QTest::newRow("stale red deselects") << "A D A" << F::White << E << F::White << E << "-";
-    QTest::newRow("other field after done") << "A D B" << F::Red << E << F::Red << E << "B";
+    scripts::addScripts(scripts::kModel);
 }
 
 void BoardTest::rules()
 {
-    QFETCH(QString, script);
-    PlayState state = ::play(script);
+    QFETCH(scripts::Script, script);
+    PlayState state = ::play(QString::fromLatin1(script.steps));
 
-    QTEST(at(state, kA).fill, "fillA");
-    QTEST(at(state, kA).digit, "digitA");
-    QTEST(at(state, kB).fill, "fillB");
-    QTEST(at(state, kB).digit, "digitB");
-    QTEST(selectionName(state), "selected");
-    const BoardField given{FieldFill::Yellow, kGivenDigit};
-    QCOMPARE(at(state, kG), given);
+    QCOMPARE(at(state, kA), expectedField(script.a, kA));
+    QCOMPARE(at(state, kB), expectedField(script.b, kB));
+    QCOMPARE(at(state, kG), expectedField(script.g, kG));
+    QCOMPARE(selectionName(state), QString(QChar::fromLatin1(script.selected)));
 }
 
 void BoardTest::clearAllLeavesGivensAndHiddenRows()
@@ -177,18 +169,19 @@ void BoardTest::clearAllLeavesGivensAndHiddenRows()
 
 void BoardTest::revealRewritesEveryChangeableField()
 {
-    Grid solution{};
-    for (int row = 0; row < kMaxRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            solution[row][column] = (3 * row + column) % kColumns;
-    Board board{};
+    const Grid solution = fixtureSolution();
+    PlayState play{{}, 0, 0};
+    Board& board = play.board;
     board[0][0] = {FieldFill::Red, E};
     board[0][1] = {FieldFill::Lime, (solution[0][1] + 1) % 10}; // a wrong digit
     board[0][2] = {FieldFill::Lime, solution[0][2]};            // the right one
     board[1][1] = {FieldFill::Yellow, 4};
     board[5][3] = {FieldFill::Lime, 2}; // a hidden row
 
-    const Board revealed = reveal(board, 5, solution);
+    const PlayState after = reveal(play, 5, solution);
+    QCOMPARE(after.selRow, 0); // the selection stays
+    QCOMPARE(after.selCol, 0);
+    const Board& revealed = after.board;
     for (int row = 0; row < kMaxRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const BoardField& field = revealed[row][column];
@@ -236,10 +229,10 @@ void BoardTest::makePuzzle()
     RandomSource random(static_cast<std::uint64_t>(rows * 10 + level));
     QList<int> counts;
     for (int round = 0; round < 40; ++round) {
-        const Puzzle puzzle = ::makePuzzle(rows, level, random);
+        const Puzzle puzzle = quenlo::rules::makePuzzle(rows, level, random);
         const QString where = QStringLiteral("puzzle %1").arg(round);
-        for (int row = 0; row < rows; ++row)
-            QVERIFY2(isOrdering(puzzle.solution[row]), qPrintable(where));
+        const QString problem = oracle::solutionProblem(puzzle.solution, rows, puzzle.sums);
+        QVERIFY2(problem.isEmpty(), qPrintable(where + ": " + problem));
         QVERIFY2(isSolved(puzzle.solution, rows, puzzle.sums), qPrintable(where));
         for (int column = 0; column < kColumns; ++column) {
             int sum = 0;

@@ -6,6 +6,7 @@
 // validity of what it builds, and its distribution, which must be uniform over
 // all valid grids.
 #include "chi_square.h"
+#include "oracles.h"
 #include "puzzle/random_source.h"
 #include "puzzle/solution.h"
 #include "puzzle/verdict.h"
@@ -17,6 +18,8 @@
 #include <cstdlib>
 #include <numeric>
 #include <vector>
+
+using namespace quenlo::rules;
 
 using Generator = void (*)(Grid&, int, RandomSource&);
 Q_DECLARE_METATYPE(Generator)
@@ -49,30 +52,19 @@ Mappings enumerateMappings()
     return mappings;
 }
 
-bool isPermutation(const std::array<int, kColumns>& row)
-{
-    std::array<int, kColumns> sorted = row;
-    std::ranges::sort(sorted);
-    for (int i = 0; i < kColumns; ++i) {
-        if (sorted[i] != i)
-            return false;
-    }
-    return true;
-}
-
 int freeColumn(const Grid& grid, int row, RandomSource& random)
 {
     int column;
     do {
         column = static_cast<int>(random.draw32(kColumns));
-    } while (grid[row][column] != kNoDigit);
+    } while (grid[row][column] != kEmpty);
     return column;
 }
 
 bool someFreeColumnFits(const Grid& grid, int row, int digit)
 {
     for (int column = 0; column < kColumns; ++column) {
-        if (grid[row][column] == kNoDigit && fitsUnderRowAbove(grid, row, column, digit))
+        if (grid[row][column] == kEmpty && fitsUnderRowAbove(grid, row, column, digit))
             return true;
     }
     return false;
@@ -87,7 +79,7 @@ void repairingBuilder(Grid& grid, int rows, RandomSource& random, Repair repair)
     for (int row = 0; row < rows; ++row) {
         bool complete = false;
         while (!complete) {
-            grid[row].fill(kNoDigit);
+            grid[row].fill(kEmpty);
             complete = true;
             for (int digit = 0; digit < kColumns && complete; ++digit) {
                 if (!someFreeColumnFits(grid, row, digit)) {
@@ -119,7 +111,7 @@ void steerToAllowedColumn(Grid& grid, int rows, RandomSource& random)
 {
     repairingBuilder(grid, rows, random, [](const Grid& g, int row, int column, int digit,
                                             RandomSource&) {
-        while (g[row][column] != kNoDigit || !fitsUnderRowAbove(g, row, column, digit))
+        while (g[row][column] != kEmpty || !fitsUnderRowAbove(g, row, column, digit))
             column = (column + 1) % kColumns;
         return column;
     });
@@ -263,10 +255,10 @@ Grid gridFrom(const QStringList& rows)
 {
     Grid grid;
     for (auto& row : grid)
-        row.fill(kNoDigit);
+        row.fill(kEmpty);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < kColumns; ++c)
-            grid[r][c] = rows[r][c] == '.' ? kNoDigit : rows[r][c].digitValue();
+            grid[r][c] = rows[r][c] == '.' ? kEmpty : rows[r][c].digitValue();
     return grid;
 }
 
@@ -346,7 +338,7 @@ void SolutionTest::fitsUnderRowAbove()
     QFETCH(int, digit);
     QFETCH(bool, fits);
 
-    QCOMPARE(::fitsUnderRowAbove(gridFrom(rows), row, column, digit), fits);
+    QCOMPARE(quenlo::rules::fitsUnderRowAbove(gridFrom(rows), row, column, digit), fits);
 }
 
 void SolutionTest::leavesLaterRowsAlone_data()
@@ -366,14 +358,12 @@ void SolutionTest::leavesLaterRowsAlone()
         for (auto& row : grid)
             row.fill(77);
         buildSolution(grid, rows, random);
-        for (int row = 0; row < kMaxRows; ++row) {
-            if (row < rows)
-                QVERIFY2(isPermutation(grid[row]), qPrintable(QStringLiteral("row %1").arg(row)));
-            else
-                QVERIFY2(std::all_of(grid[row].begin(), grid[row].end(),
-                                     [](int cell) { return cell == 77; }),
-                         qPrintable(QStringLiteral("row %1 changed").arg(row)));
-        }
+        const QString problem = oracle::solutionProblem(grid, rows, oracle::columnSums(grid, rows));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (int row = rows; row < kMaxRows; ++row)
+            QVERIFY2(std::all_of(grid[row].begin(), grid[row].end(),
+                                 [](int cell) { return cell == 77; }),
+                     qPrintable(QStringLiteral("row %1 changed").arg(row)));
     }
 }
 
@@ -401,13 +391,9 @@ void SolutionTest::solutionsPassTheVerdict()
     RandomSource random(seed);
     for (int round = 0; round < 300; ++round) {
         buildSolution(grid, rows, random);
-        ColumnSums sums{};
-        for (int row = 0; row < rows; ++row) {
-            if (!isPermutation(grid[row]))
-                QFAIL(qPrintable(QStringLiteral("round %1, row %2").arg(round).arg(row)));
-            for (int column = 0; column < kColumns; ++column)
-                sums[column] += grid[row][column];
-        }
+        const ColumnSums sums = oracle::columnSums(grid, rows);
+        if (const QString problem = oracle::solutionProblem(grid, rows, sums); !problem.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("round %1: %2").arg(round).arg(problem)));
         if (!isSolved(grid, rows, sums))
             QFAIL(qPrintable(QStringLiteral("round %1 fails the verdict").arg(round)));
     }

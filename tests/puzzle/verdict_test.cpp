@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+using namespace quenlo::rules;
+
 Q_DECLARE_METATYPE(Grid)
 Q_DECLARE_METATYPE(ColumnSums)
 
@@ -65,7 +67,7 @@ void addSolutionCases(int rows)
     Grid zerosEmpty = solution;
     for (int row = 0; row < rows; ++row)
         for (int& cell : zerosEmpty[row])
-            cell = cell == 0 ? kEmptyEntry : cell;
+            cell = cell == 0 ? kEmpty : cell;
     addCase("solution with its zeros left empty", rows, zerosEmpty, solutionSums, true);
 
     for (int delta : {+1, -1}) {
@@ -136,17 +138,17 @@ void addEmptyFieldCases(int rows)
     Grid zerosEmptyEverywhere = shifted;
     for (int r = 0; r < rows; ++r)
         *std::find(zerosEmptyEverywhere[r].begin(), zerosEmptyEverywhere[r].end(), 0) =
-            kEmptyEntry;
+            kEmpty;
     addCase("every row's 0 left empty", rows, zerosEmptyEverywhere, sumsOf(shifted, rows),
             true);
     Grid twoEmptyInARow = zerosEmptyEverywhere;
     auto& lastRow = twoEmptyInARow[rows - 1];
-    *std::ranges::find(lastRow, 5) = kEmptyEntry;
+    *std::ranges::find(lastRow, 5) = kEmpty;
     addCase("two empty fields apart in one row", rows, twoEmptyInARow,
             sumsOf(twoEmptyInARow, rows), false);
     Grid emptiesSideBySide = shifted;
-    emptiesSideBySide[1][8] = kEmptyEntry;
-    emptiesSideBySide[1][9] = kEmptyEntry;
+    emptiesSideBySide[1][8] = kEmpty;
+    emptiesSideBySide[1][9] = kEmpty;
     addCase("two empty fields side by side", rows, emptiesSideBySide,
             sumsOf(emptiesSideBySide, rows), false);
     // Row 1 redone so that its 0 stands diagonally under row 0's, the only
@@ -154,8 +156,8 @@ void addEmptyFieldCases(int rows)
     // two touching empty fields are equal refuses the grid.
     Grid emptiesDiagonal = solution;
     emptiesDiagonal[1] = {6, 5, 8, 7, 9, 0, 4, 3, 2, 1};
-    emptiesDiagonal[0][6] = kEmptyEntry;
-    emptiesDiagonal[1][5] = kEmptyEntry;
+    emptiesDiagonal[0][6] = kEmpty;
+    emptiesDiagonal[1][5] = kEmpty;
     addCase("two empty fields diagonal", rows, emptiesDiagonal,
             sumsOf(emptiesDiagonal, rows), false);
 }
@@ -171,8 +173,8 @@ void addHiddenRowCases(int rows)
         Grid garbage = solution;
         for (int below = rows; below < kMaxRows; ++below)
             garbage[below] = solution[rows - 1];
-        garbage[kMaxRows - 1][0] = kEmptyEntry;
-        garbage[kMaxRows - 1][1] = kEmptyEntry;
+        garbage[kMaxRows - 1][0] = kEmpty;
+        garbage[kMaxRows - 1][1] = kEmpty;
         addCase("garbage in the rows below", rows, garbage, solutionSums, true);
     }
 }

@@ -188,9 +188,9 @@ void DesktopLookTest::scaleTwo()
     problem = game.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QCOMPARE(game.windowGeometry().width(), 2212);
+    QCOMPARE(game.windowGeometry().width(), 2 * kClientWidth);
     QCOMPARE(game.menuBarHeight(), 2 * plainMenuBar);
-    QCOMPARE(game.windowGeometry().height(), 2 * plainMenuBar + 1278);
+    QCOMPARE(game.windowGeometry().height(), 2 * plainMenuBar + 2 * kClientHeight);
 
     // The menu bar ends where it should: the grid's top outline, two device pixels
     // thick, stands 2 x 224 pixels below the client area's top.

@@ -29,7 +29,7 @@
 // with the points the rig clicks and reads.
 namespace layout {
 constexpr int kRows = kGridRows;
-using ::kColumns; // the grid's own, so that both may be in sight
+using quenlo::rules::kColumns; // the grid's own, so that both may be in sight
 static_assert(kColumns == kGridColumns);
 
 // The middle of the field's text, where a player clicks.
@@ -46,14 +46,14 @@ constexpr QRect sumBand(int rows) { return {kGridLeft, sumTop(rows), kFieldSize 
 constexpr QPoint kBackgroundProbe{800, 510};
 } // namespace layout
 
-// The fills as pixels, from the game's own definition (window/field_colours.h);
-// the blue of the sum texts the rig states itself.
+// The fills and the sums' blue as pixels, from the game's own definition
+// (window/field_colours.h).
 namespace colour {
 inline const QRgb kYellow = ::kYellow.rgb();
 inline const QRgb kRed = ::kRed.rgb();
 inline const QRgb kLime = ::kLime.rgb();
 inline const QRgb kWhite = ::kWhite.rgb();
-constexpr QRgb kBlue = 0xff0000ff;
+inline const QRgb kBlue = ::kSumBlue.rgb();
 } // namespace colour
 
 class RealGame {

@@ -66,7 +66,7 @@ void readFields(const QImage& shot, Snapshot& s)
             const QRgb fill = RealGame::fill(shot, r, c);
             s.squareShown[r][c] = fill != background;
             whole = whole && s.squareShown[r][c];
-            s.fills[r][c] = s.squareShown[r][c] ? fillOf(QColor::fromRgba(fill)) : Fill::Unseen;
+            s.fills[r][c] = s.squareShown[r][c] ? shownFill(QColor::fromRgba(fill)) : Fill::Unseen;
             // A digit: anything but the fill inside the outline, across the text.
             if (s.squareShown[r][c])
                 s.showsDigit[r][c] = !allPixels(shot, layout::fieldText(r, c).adjusted(3, 0, -3, 0), fill);

@@ -142,16 +142,16 @@ void RealWindowTest::startsWhereAndHowItIsLaidOut()
     const QList<std::uint32_t> frame = x_.cardinals(game.window(), "_NET_FRAME_EXTENTS");
     QCOMPARE(frame.size(), 4); // left, right, top, bottom
     const QRect inside = x_.rootGeometry(game.window());
-    QCOMPARE(inside.topLeft() - QPoint(int(frame[0]), int(frame[2])), QPoint(314, 8));
+    QCOMPARE(inside.topLeft() - QPoint(int(frame[0]), int(frame[2])), kWindowPosition);
     QCOMPARE(inside.width(), kClientWidth);
     // The client area starts where the grid's top outline, 600 black pixels wide,
     // stands 224 pixels above; from there down the window is 639 high.
     const QImage window = x_.grab(inside);
     int outline = -1;
     for (int y = 0; y < window.height() && outline < 0; ++y)
-        if (allPixels(window, {8, y, 600, 1}, 0xff000000))
+        if (allPixels(window, {kGridLeft, y, kFieldSize * kColumns, 1}, 0xff000000))
             outline = y;
-    const int menuBar = outline - 224;
+    const int menuBar = outline - kGridTop;
     QVERIFY2(menuBar >= 15 && menuBar <= 60, qPrintable(QString::number(outline)));
     QCOMPARE(inside.height(), menuBar + kClientHeight);
 
@@ -166,7 +166,7 @@ void RealWindowTest::startsWhereAndHowItIsLaidOut()
     QCOMPARE(motif[1] & (kCloseFunction | kMinimizeFunction), kCloseFunction | kMinimizeFunction);
     QCOMPARE(motif[2] & (kAll | kMaximizeDecoration), 0u);
 
-    // The icon in its six sizes: width, height, then width x height pixels, each.
+    // The icon at the one size it offers: width, height, then width x height pixels.
     const QList<std::uint32_t> icon = x_.cardinals(game.window(), "_NET_WM_ICON");
     std::set<std::uint32_t> sizes;
     bool drawn = false;
@@ -179,7 +179,7 @@ void RealWindowTest::startsWhereAndHowItIsLaidOut()
         sizes.insert(width);
         at += 2 + qsizetype(width) * height;
     }
-    QCOMPARE(sizes, (std::set<std::uint32_t>{16, 32, 48, 64, 128, 256}));
+    QCOMPARE(sizes, (std::set<std::uint32_t>{32}));
     QVERIFY(drawn);
 
     // Five rows at level 1; the sixth hidden.

@@ -5,6 +5,7 @@
 #include "invariants.h"
 
 #include "expected.h"
+#include "oracles.h"
 #include "window/layout_geometry.h"
 
 #include <algorithm>
@@ -58,11 +59,7 @@ Buttons buttonsOf(const Snapshot& s)
 
 QString describe(const Buttons& b)
 {
-    auto onOff = [](std::optional<bool> on) {
-        return !on ? QStringLiteral("unread") : *on ? QStringLiteral("on") : QStringLiteral("off");
-    };
-    return QStringLiteral("Done %1, Clear all %2, Show %3")
-        .arg(onOff(b.done), onOff(b.clearAll), onOff(b.show));
+    return oracle::phaseText(b.done, b.clearAll, b.show);
 }
 
 // 1. Sizes and levels: 4 to 6 rows, level 1 or 2, for this puzzle and the next.
@@ -99,32 +96,9 @@ void checkShownRows(const Snapshot& s, QStringList& problems)
 
 void checkSolution(const WindowState& w, int rows, QStringList& problems)
 {
-    for (int r = 0; r < rows; ++r) {
-        std::array<int, kColumns> seen{};
-        for (int c = 0; c < kColumns; ++c) {
-            const int d = w.grid[r][c];
-            if (d < 0 || d > 9) {
-                problems << QStringLiteral("invariant 3: solution %1 holds %2").arg(at(r, c)).arg(d);
-                return;
-            }
-            ++seen[d];
-            for (int dc = -1; dc <= 1 && r > 0; ++dc) {
-                const int cc = c + dc;
-                if (cc >= 0 && cc < kColumns && w.grid[r - 1][cc] == d)
-                    problems << QStringLiteral("invariant 3: solution %1 and %2 both hold %3")
-                                    .arg(at(r, c), at(r - 1, cc)).arg(d);
-            }
-        }
-        if (std::count(seen.begin(), seen.end(), 1) != kColumns)
-            problems << QStringLiteral("invariant 3: solution row %1 is not a permutation").arg(r);
-    }
+    if (const QString problem = oracle::solutionProblem(w.grid, rows, w.sums); !problem.isEmpty())
+        problems << QStringLiteral("invariant 3: solution: ") + problem;
     for (int c = 0; c < kColumns; ++c) {
-        int sum = 0;
-        for (int r = 0; r < rows; ++r)
-            sum += w.grid[r][c];
-        if (w.sums[c] != sum)
-            problems << QStringLiteral("invariant 3: column %1 sum %2, its digits add to %3")
-                            .arg(c).arg(w.sums[c]).arg(sum);
         if (w.sumTexts[c] != QString::number(w.sums[c]))
             problems << QStringLiteral("invariant 3: sum text %1 shows \"%2\", not %3")
                             .arg(c).arg(w.sumTexts[c]).arg(w.sums[c]);

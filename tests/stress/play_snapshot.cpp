@@ -6,18 +6,23 @@
 
 #include "window/field_colours.h"
 
-Fill fillOf(const QColor& colour)
+Fill shownFill(const QColor& colour)
 {
-    // Exact RGB values; the alpha must be opaque too.
-    if (colour == kWhite)
+    using quenlo::rules::FieldFill;
+    const std::optional<FieldFill> fill = ::fillOf(colour);
+    if (!fill)
+        return Fill::Other;
+    switch (*fill) {
+    case FieldFill::White:
         return Fill::White;
-    if (colour == kRed)
+    case FieldFill::Red:
         return Fill::Red;
-    if (colour == kLime)
+    case FieldFill::Lime:
         return Fill::Lime;
-    if (colour == kYellow)
-        return Fill::Yellow;
-    return Fill::Other;
+    case FieldFill::Yellow:
+        break;
+    }
+    return Fill::Yellow;
 }
 
 QString fillName(Fill fill)

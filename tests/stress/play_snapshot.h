@@ -17,11 +17,18 @@
 #include <array>
 #include <optional>
 
+// The stress tests speak of the grid in the rules' terms.
+using quenlo::rules::ColumnSums;
+using quenlo::rules::Grid;
+using quenlo::rules::kColumns;
+using quenlo::rules::kMaxRows;
+
 // The four fills a field may show, anything else it must never show, and the
 // fill of a hidden field that the driver cannot see.
 enum class Fill { White, Red, Lime, Yellow, Other, Unseen };
 
-Fill fillOf(const QColor& colour);
+// What a square's colour shows, as the game itself reads it (window/field_colours.h).
+Fill shownFill(const QColor& colour);
 QString fillName(Fill fill);
 
 // The phase of the puzzle on screen, as its three buttons show it.

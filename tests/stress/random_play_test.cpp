@@ -51,7 +51,7 @@ const std::vector<PlantedFault>& plantedFaults()
                                       w.window.get(), [&w, r, c] {
                                           const int sr = QuenloTestAccess::selRow(*w);
                                           const int sc = QuenloTestAccess::selCol(*w);
-                                          if (sr >= 0 && fillOf(w.fill(r, c)) == Fill::Yellow)
+                                          if (sr >= 0 && shownFill(w.fill(r, c)) == Fill::Yellow)
                                               QuenloTestAccess::shapes(*w)[sr][sc]->setBrushColor(
                                                   kWhite);
                                       });
@@ -63,7 +63,7 @@ const std::vector<PlantedFault>& plantedFaults()
          [](TestWindow& w) {
              QObject::connect(w->btClearAll, &QPushButton::clicked, w.window.get(), [&w] {
                  for (int c = 0; c < kColumns; ++c) {
-                     if (fillOf(w.fill(0, c)) == Fill::Yellow) {
+                     if (shownFill(w.fill(0, c)) == Fill::Yellow) {
                          QuenloTestAccess::labels(*w)[0][c]->setText(QString());
                          return;
                      }

@@ -4,6 +4,8 @@
 
 #include "random_player.h"
 
+#include "window/layout_geometry.h"
+
 #include <algorithm>
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, Supports supports)
@@ -54,11 +56,15 @@ Action RandomPlayer::single(const Snapshot& s)
         return Action::simple(Kind::Tab);
     if (take(15))
         return Action::simple(Kind::Space);
+    // A point of a field's square: within its text, or in the band above or below it.
+    using layout::kFieldSize, layout::kFieldTextInset;
     if (take(100))
-        return Action::fieldAt(pick(kMaxRows), pick(kColumns), pick(60), 10 + pick(40));
+        return Action::fieldAt(pick(kMaxRows), pick(kColumns), pick(kFieldSize),
+                               kFieldTextInset + pick(kFieldSize - 2 * kFieldTextInset));
     if (take(80))
-        return Action::band(pick(kMaxRows), pick(kColumns), pick(60),
-                            chance(50) ? pick(10) : 50 + pick(10));
+        return Action::band(pick(kMaxRows), pick(kColumns), pick(kFieldSize),
+                            chance(50) ? pick(kFieldTextInset)
+                                       : kFieldSize - kFieldTextInset + pick(kFieldTextInset));
     if (take(250)) {
         const bool selected = s.window && s.window->selRow >= 0 && s.window->selCol >= 0;
         if (selected && chance(50))

@@ -102,7 +102,7 @@ void readFields(const TfQuenlo& w, Snapshot& s, WindowState& state)
     const TextMatrix& labels = QuenloTestAccess::labels(w);
     for (int r = 0; r < kMaxRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            s.fills[r][c] = fillOf(shapes[r][c]->brushColor());
+            s.fills[r][c] = shownFill(shapes[r][c]->brushColor());
             s.squareShown[r][c] = shapes[r][c]->isVisible();
             state.texts[r][c] = labels[r][c]->text();
             s.showsDigit[r][c] = !state.texts[r][c].isEmpty();

@@ -4,11 +4,13 @@
 
 // What a screen reader finds in the window: the fields and sums by name, the
 // press action of a field, and the change events that keep a reader up to date.
+#include "play_scripts.h"
 #include "quenlo_test_access.h"
 #include "window/control_lookup.h"
 #include "window/field_colours.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,37 +104,26 @@ public:
 // a smaller New hides.
 constexpr int kLastRow = 4;
 
-// Plays a script of words: press / click the target, press-given / press-other
-// another given / empty field of the row, a digit, clear, clearall, done, show,
-// or newN for a puzzle of N rows.
-void play(const Game& game, const QString& script, Field target)
+// Plays steps of the shared scripts (play_scripts.h) with `target` as A: A, B
+// and G through the press action, B the row's first other empty field and G
+// its first given; "a" is a mouse click on A.
+void play(const Game& game, const QString& steps, Field target)
 {
     const Field given = game.first(kLastRow, kYellow, target);
     const Field other = game.first(kLastRow, kWhite, target);
-    for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
-        if (word == QLatin1String("press"))
-            game.press(target);
-        else if (word == QLatin1String("click"))
-            game.click(target);
-        else if (word == QLatin1String("press-given"))
-            game.press(given);
-        else if (word == QLatin1String("press-other"))
-            game.press(other);
-        else if (word.size() == 1 && word[0].isDigit())
-            game.button(QStringLiteral("bt") + word);
-        else if (word == QLatin1String("clear"))
-            game.button(QStringLiteral("btClear"));
-        else if (word == QLatin1String("clearall"))
-            game.button(QStringLiteral("btClearAll"));
-        else if (word == QLatin1String("done"))
-            game.button(QStringLiteral("btDone"));
-        else if (word == QLatin1String("show"))
-            game.button(QStringLiteral("btShow"));
-        else if (word.startsWith(QLatin1String("new")))
-            game.newPuzzle(word.mid(3).toInt());
-        else
-            qFatal("unknown word in script: %s", qPrintable(word));
-    }
+    static const QHash<char, QString> kButtons{
+        {'C', "btClear"}, {'X', "btClearAll"}, {'D', "btDone"}, {'S', "btShow"}};
+    scripts::play(steps, {
+        [&](char field, bool byMouse) {
+            if (byMouse)
+                game.click(target);
+            else
+                game.press(field == 'A' ? target : field == 'B' ? other : given);
+        },
+        [&](int digit) { game.button(QStringLiteral("bt%1").arg(digit)); },
+        [&](char button) { game.button(kButtons[button]); },
+        [&](int rows) { game.newPuzzle(rows); },
+    });
 }
 
 // The name a field must have, as a pattern: CONTENT may use D for the digit the
@@ -176,58 +167,47 @@ private slots:
 
 void AccessibilityTest::fieldNamesFollowPlay_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("onGiven"); // the target is a given field, else an empty one
-    QTest::addColumn<QString>("content");
-    QTest::addColumn<bool>("showing");
-
-    QTest::newRow("given") << "" << true << "given D" << true;
-    QTest::newRow("empty") << "" << false << "empty" << true;
-    QTest::newRow("pressed empty is selected") << "press" << false << "empty, selected" << true;
-    QTest::newRow("clicked empty is selected") << "click" << false << "empty, selected" << true;
-    QTest::newRow("pressed twice is empty") << "press press" << false << "empty" << true;
-    QTest::newRow("clicked, then pressed") << "click press" << false << "empty" << true;
-    QTest::newRow("selection moved on") << "press press-other" << false << "empty" << true;
-    QTest::newRow("digit written") << "press 7" << false << "7" << true;
-    QTest::newRow("written, selected again") << "press 7 press" << false << "7, selected" << true;
-    QTest::newRow("written, selected, cleared") << "press 7 press clear" << false << "empty" << true;
-    QTest::newRow("a given refuses the selection")
-        << "press press-given 4" << false << "4" << true;
-    QTest::newRow("pressed given") << "press" << true << "given D" << true;
-    QTest::newRow("given, digit after press") << "press 7" << true << "given D" << true;
-    QTest::newRow("red left red after Done") << "press done" << false << "empty, selected" << true;
-    QTest::newRow("written red left red after Done")
-        << "press 3 press done" << false << "3, selected" << true;
-    QTest::newRow("written, Done") << "press 3 done" << false << "3" << true;
-    QTest::newRow("Show after a red field") << "press done show" << false << "D" << true;
-    QTest::newRow("Show over a written digit") << "press 3 done show" << false << "D" << true;
-    QTest::newRow("Show leaves givens") << "done show" << true << "given D" << true;
-    QTest::newRow("Clear all") << "press 5 clearall" << false << "empty" << true;
-    QTest::newRow("hidden after a smaller New") << "new4" << false << ".*" << false;
-    QTest::newRow("shown after a larger New") << "new4 new6" << false << "(given D|empty)" << true;
-    QTest::newRow("same size New") << "press 2 new5" << false << "(given D|empty)" << true;
+    scripts::addScripts(scripts::kNames);
 }
 
+// The shared scripts through the accessible interfaces: A and B the first two
+// empty fields of the last row, G its first given; the names of all three
+// after each script.
 void AccessibilityTest::fieldNamesFollowPlay()
 {
-    QFETCH(QString, script);
-    QFETCH(bool, onGiven);
-    QFETCH(QString, content);
-    QFETCH(bool, showing);
+    QFETCH(scripts::Script, script);
 
     const Game game;
-    const Field target = game.first(kLastRow, onGiven ? kYellow : kWhite);
-    QVERIFY(target.row >= 0);
-    QVERIFY(game.first(kLastRow, kYellow, target).row >= 0);
-    QVERIFY(game.first(kLastRow, kWhite, target).row >= 0);
+    const Field a = game.first(kLastRow, kWhite);
+    const Field b = game.first(kLastRow, kWhite, a);
+    const Field g = game.first(kLastRow, kYellow);
+    QVERIFY(a.row >= 0 && b.row >= 0 && g.row >= 0);
+    const QString givenDigit = game.text(g)->text();
 
-    play(game, script, target);
+    play(game, QString::fromLatin1(script.steps), a);
 
-    QCOMPARE(game.showing(target), showing);
-    const QString name = game.name(target);
-    const QRegularExpression expected = expectedName(target, content, game.text(target)->text());
-    QVERIFY2(expected.match(name).hasMatch(),
-             qPrintable(QStringLiteral("\"%1\" does not match %2").arg(name, expected.pattern())));
+    auto expect = [&](Field f, const scripts::Shown& shown) {
+        using scripts::Fill;
+        QCOMPARE(game.showing(f), shown.fill != Fill::Hidden);
+        if (shown.fill == Fill::Hidden)
+            return;
+        const QString text = QString::fromLatin1(shown.text);
+        const QString digit = text == "=" ? QString::number(QuenloTestAccess::grid(*game.w)[f.row][f.column])
+                              : text == "g" ? givenDigit
+                                            : text;
+        const QString shownText = digit.isEmpty() ? QStringLiteral("empty") : digit;
+        const QString content = shown.fill == Fill::Yellow ? QStringLiteral("given ") + digit
+                                : shown.fill == Fill::Red  ? shownText + QStringLiteral(", selected")
+                                : shown.fill == Fill::Fresh ? QStringLiteral("(given D|empty)")
+                                                            : shownText;
+        const QString name = game.name(f);
+        const QRegularExpression expected = expectedName(f, content, game.text(f)->text());
+        QVERIFY2(expected.match(name).hasMatch(),
+                 qPrintable(QStringLiteral("\"%1\" does not match %2").arg(name, expected.pattern())));
+    };
+    expect(a, script.a);
+    expect(b, script.b);
+    expect(g, script.g);
 }
 
 void AccessibilityTest::newPuzzleNamesEveryFieldAndSum_data()
@@ -235,9 +215,9 @@ void AccessibilityTest::newPuzzleNamesEveryFieldAndSum_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("rows");
     QTest::newRow("at start") << "" << 5;
-    QTest::newRow("4 rows") << "new4" << 4;
-    QTest::newRow("6 rows") << "new6" << 6;
-    QTest::newRow("4 rows after 6") << "new6 new4" << 4;
+    QTest::newRow("4 rows") << "N4" << 4;
+    QTest::newRow("6 rows") << "N6" << 6;
+    QTest::newRow("4 rows after 6") << "N6 N4" << 4;
 }
 
 void AccessibilityTest::newPuzzleNamesEveryFieldAndSum()
@@ -273,7 +253,7 @@ void AccessibilityTest::newPuzzleNamesEveryFieldAndSum()
         QCOMPARE(match.captured(1).toInt(), c + 1);
         sums << match.captured(2).toInt();
     }
-    play(game, "done show", {});
+    play(game, "D S", {});
     static const QRegularExpression digitAtEnd(QStringLiteral("(\\d)$"));
     for (int c = 0; c < kColumns; ++c) {
         int total = 0;
@@ -336,10 +316,10 @@ void AccessibilityTest::nameChangesAreAnnounced_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("content");
-    QTest::newRow("selected") << "" << "press" << "empty, selected";
-    QTest::newRow("digit written") << "press" << "7" << "7";
-    QTest::newRow("digit over a digit") << "press 7" << "3" << "3"; // the fill stays lime
-    QTest::newRow("cleared") << "press" << "clear" << "empty";
+    QTest::newRow("selected") << "" << "A" << "empty, selected";
+    QTest::newRow("digit written") << "A" << "7" << "7";
+    QTest::newRow("digit over a digit") << "A 7" << "3" << "3"; // the fill stays lime
+    QTest::newRow("cleared") << "A" << "C" << "empty";
 }
 
 // A screen reader hears of every change to a name; the last event for the field

@@ -22,8 +22,7 @@ QStringList snapshot(const TestWindow& w)
                       QString::number(QuenloTestAccess::level(*w)),
                       QString::number(QuenloTestAccess::selRow(*w)),
                       QString::number(QuenloTestAccess::selCol(*w)),
-                      QStringLiteral("%1%2%3").arg(w->btDone->isEnabled()).arg(
-                          w->btClearAll->isEnabled()).arg(w->btShow->isEnabled())};
+                      phaseOf(*w)};
     for (int r = 0; r < kMaxRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             state << w.fill(r, c).name() + w.text(r, c)

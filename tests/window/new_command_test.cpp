@@ -99,31 +99,6 @@ QString fieldsProblem(const TestWindow& w, int rows)
     return {};
 }
 
-// Each row an ordering of the digits, no equal digits touching.
-QString solutionProblem(const TestWindow& w, int rows)
-{
-    const Grid& grid = QuenloTestAccess::grid(*w);
-    for (int r = 0; r < rows; ++r) {
-        std::array<int, kColumns> sorted = grid[r];
-        std::ranges::sort(sorted);
-        for (int d = 0; d < kColumns; ++d)
-            if (sorted[d] != d)
-                return QStringLiteral("row %1 is no ordering of the digits").arg(r);
-        for (int c = 0; c < kColumns; ++c)
-            for (int dr = 0; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc) {
-                    const int r2 = r + dr;
-                    const int c2 = c + dc;
-                    if ((dr == 0 && dc <= 0) || r2 >= rows || c2 < 0 || c2 >= kColumns)
-                        continue;
-                    if (grid[r][c] == grid[r2][c2])
-                        return QStringLiteral("fields %1,%2 and %3,%4 touch with the same digit")
-                            .arg(r).arg(c).arg(r2).arg(c2);
-                }
-    }
-    return {};
-}
-
 // Givens per column within the range, the sums kept and shown under the rows.
 QString columnsProblem(const TestWindow& w, int rows, int level)
 {
@@ -151,7 +126,8 @@ QString columnsProblem(const TestWindow& w, int rows, int level)
 QString puzzleProblem(const TestWindow& w, int rows, int level)
 {
     for (const QString& problem : {stateProblem(w, rows, level), fieldsProblem(w, rows),
-                                   solutionProblem(w, rows), columnsProblem(w, rows, level)}) {
+                                   oracle::solutionProblem(QuenloTestAccess::grid(*w), rows, QuenloTestAccess::sums(*w)),
+                                   columnsProblem(w, rows, level)}) {
         if (!problem.isEmpty())
             return problem;
     }

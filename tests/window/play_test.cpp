@@ -5,10 +5,12 @@
 // Playing with the mouse: selecting, writing, clearing, checking and revealing.
 #include "puzzle/verdict.h"
 #include "expected.h"
+#include "play_scripts.h"
 #include "quenlo_test_access.h"
 #include "window/field_colours.h"
 #include "window/layout_geometry.h"
 
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -99,7 +101,7 @@ public:
                 if (b.column != a.column || b.row <= a.row)
                     continue;
                 std::swap(grid[a.row][a.column], grid[b.row][b.column]);
-                if (noEqualNeighbours(grid, rows())) {
+                if (quenlo::rules::noEqualNeighbours(grid, rows())) {
                     for (Field f : fields) {
                         click(f);
                         digit(grid[f.row][f.column]);
@@ -125,9 +127,28 @@ bool sameField(Field a, Field b)
     return a.row == b.row && a.column == b.column;
 }
 
+// The colour of a fill of the shared scripts; a script the mouse plays has no
+// fresh or hidden field.
+QColor colourOf(scripts::Fill fill)
+{
+    switch (fill) {
+    case scripts::Fill::Red:
+        return kRed;
+    case scripts::Fill::Lime:
+        return kLime;
+    case scripts::Fill::Yellow:
+        return kYellow;
+    case scripts::Fill::White:
+        return kWhite;
+    case scripts::Fill::Fresh:
+    case scripts::Fill::Hidden:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
-Q_DECLARE_METATYPE(QColor)
 
 class PlayTest : public QObject {
     Q_OBJECT
@@ -147,43 +168,16 @@ private slots:
     void playGoesOnAfterACheck();
 };
 
-// A script over two changeable fields A and B and a given field G:
-//   "A" / "B" / "G" click that field, a digit presses its button, "C" Clear,
-//   "X" Clear all, "D" Done.
-// Expected: A's and B's fill and text, and the selection ("A", "B" or "-").
 void PlayTest::selectionAndEntry_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QColor>("fillA");
-    QTest::addColumn<QString>("textA");
-    QTest::addColumn<QColor>("fillB");
-    QTest::addColumn<QString>("textB");
-    QTest::addColumn<QString>("selected");
-
-    QTest::newRow("click selects") << "A" << kRed << "" << kWhite << "" << "A";
-    QTest::newRow("second click deselects") << "A A" << kWhite << "" << kWhite << "" << "-";
-    QTest::newRow("last digit wins") << "A 3 5" << kLime << "5" << kWhite << "" << "A";
-    QTest::newRow("clear keeps the target") << "A 3 C" << kWhite << "" << kWhite << "" << "A";
-    QTest::newRow("digit after clear") << "A 3 C 4" << kLime << "4" << kWhite << "" << "A";
-    QTest::newRow("selection moves") << "A 2 B" << kLime << "2" << kRed << "" << "B";
-    QTest::newRow("moving off a kRed field restores it") << "A B" << kWhite << "" << kRed << "" << "B";
-    QTest::newRow("written field reselected") << "A 2 A" << kRed << "2" << kWhite << "" << "A";
-    QTest::newRow("deselect with a digit") << "A 2 A A" << kLime << "2" << kWhite << "" << "-";
-    QTest::newRow("given refuses, selection stays") << "A G" << kRed << "" << kWhite << "" << "A";
-    QTest::newRow("digit after given click") << "A G 6" << kLime << "6" << kWhite << "" << "A";
-    QTest::newRow("digit without selection") << "5" << kWhite << "" << kWhite << "" << "-";
-    QTest::newRow("clear without selection") << "A 5 A A C" << kLime << "5" << kWhite << "" << "-";
-    QTest::newRow("clear all deselects") << "A 3 B X 7" << kWhite << "" << kWhite << "" << "-";
-    QTest::newRow("done deselects, kRed stays") << "A D" << kRed << "" << kWhite << "" << "-";
-    QTest::newRow("digit after done does nothing") << "A D 4" << kRed << "" << kWhite << "" << "-";
-    QTest::newRow("stale kRed restored by its text") << "A 8 A D A" << kLime << "8" << kWhite << "" << "-";
-    QTest::newRow("stale kRed deselects") << "A D A" << kWhite << "" << kWhite << "" << "-";
-    QTest::newRow("other field after done") << "A D B" << kRed << "" << kRed << "" << "B";
+    scripts::addScripts(scripts::kMouse);
 }
 
+// The shared scripts with the mouse: A the first changeable field, B the last,
+// G the first given.
 void PlayTest::selectionAndEntry()
 {
-    QFETCH(QString, script);
+    QFETCH(scripts::Script, script);
     Player p;
     const QList<Field> fields = p.changeable();
     const Field a = fields.first();
@@ -191,34 +185,29 @@ void PlayTest::selectionAndEntry()
     const Field g = p.given();
     const QString givenText = p.text(g);
 
-    for (const QString& step : script.split(' ')) {
-        if (step == "A")
-            p.click(a);
-        else if (step == "B")
-            p.click(b);
-        else if (step == "G")
-            p.click(g);
-        else if (step == "C")
-            p.press(p.w->btClear);
-        else if (step == "X")
-            p.press(p.w->btClearAll);
-        else if (step == "D")
-            p.press(p.w->btDone);
-        else
-            p.digit(step.toInt());
-    }
+    const QHash<char, QPushButton*> buttons{
+        {'C', p.w->btClear}, {'X', p.w->btClearAll}, {'D', p.w->btDone}, {'S', p.w->btShow}};
+    scripts::play(QString::fromLatin1(script.steps), {
+        [&](char field, bool) { p.click(field == 'A' ? a : field == 'B' ? b : g); },
+        [&](int digit) { p.digit(digit); },
+        [&](char button) { p.press(buttons[button]); },
+        {},
+    });
 
-    QTEST(p.fill(a), "fillA");
-    QTEST(p.text(a), "textA");
-    QTEST(p.fill(b), "fillB");
-    QTEST(p.text(b), "textB");
-    QFETCH(QString, selected);
+    auto expect = [&](Field f, const scripts::Shown& shown) {
+        const QString text = QString::fromLatin1(shown.text);
+        QCOMPARE(p.fill(f), colourOf(shown.fill));
+        QCOMPARE(p.text(f), text == "=" ? QString::number(p.solution(f))
+                            : text == "g" ? givenText
+                                          : text);
+    };
+    expect(a, script.a);
+    expect(b, script.b);
+    expect(g, script.g);
     const Field sel = p.selection();
     const QString actual = sameField(sel, a) ? "A" : sameField(sel, b) ? "B" : sel.row == -1 ? "-" : "?";
-    QCOMPARE(actual, selected);
+    QCOMPARE(actual, QString(QChar::fromLatin1(script.selected)));
     QCOMPARE(sel.row == -1, sel.column == -1);
-    QCOMPARE(p.fill(g), kYellow);
-    QCOMPARE(p.text(g), givenText);
 }
 
 void PlayTest::clicksOutsideFieldTextsDoNothing()
@@ -377,13 +366,12 @@ void PlayTest::buttonsChangeAfterTheBoxIsClosed()
     QString phaseDuringBox;
     TfQuenlo* window = nullptr;
     seams.showMessage = [&](QWidget*, const QString&, const QString&) {
-        phaseDuringBox = QStringLiteral("%1%2%3").arg(window->btDone->isEnabled())
-                             .arg(window->btClearAll->isEnabled()).arg(window->btShow->isEnabled());
+        phaseDuringBox = phaseOf(*window);
     };
     TfQuenlo w(nullptr, seams);
     window = &w;
     w.btDone->click();
-    QCOMPARE(phaseDuringBox, QString("110"));
+    QCOMPARE(phaseDuringBox, phase::kSolving);
     QVERIFY(w.btShow->isEnabled());
 }
 

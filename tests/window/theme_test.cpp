@@ -37,7 +37,6 @@ QPalette darkPalette()
     return palette;
 }
 
-const QColor kPureBlue{0, 0, 255};
 const QColor kFills[] = {kYellow, kRed, kLime, kWhite};
 
 // A grab of the whole window (menu bar included) in device pixels.
@@ -345,19 +344,19 @@ void ThemeTest::sumsFollowAPaletteChangedWhileRunning()
         const Shot shot(*w);
         return readText(shot.image, shot.inside(sum, sum->rect()));
     };
-    QCOMPARE(sumInk().ink, kPureBlue);
+    QCOMPARE(sumInk().ink, kSumBlue);
 
     usePalette(QStringLiteral("dark"));
-    QVERIFY(QTest::qWaitFor([&] { return sumInk().ink != kPureBlue; }));
+    QVERIFY(QTest::qWaitFor([&] { return sumInk().ink != kSumBlue; }));
     const TextReading dark = sumInk();
     QCOMPARE(dark.background, darkPalette().color(QPalette::Window));
     QVERIFY2(dark.ratio >= contrast::kMinimumForText && plainlyBlue(dark.ink),
              qPrintable(dark.ink.name()));
-    QCOMPARE(contrast::ratio(kPureBlue, dark.background) < contrast::kMinimumForText, true);
+    QCOMPARE(contrast::ratio(kSumBlue, dark.background) < contrast::kMinimumForText, true);
 
     usePalette(QStringLiteral("default"));
-    (void)QTest::qWaitFor([&] { return sumInk().ink == kPureBlue; });
-    QCOMPARE(sumInk().ink, kPureBlue);
+    (void)QTest::qWaitFor([&] { return sumInk().ink == kSumBlue; });
+    QCOMPARE(sumInk().ink, kSumBlue);
 }
 
 QTEST_MAIN(ThemeTest)
