@@ -10,6 +10,12 @@
                                      object a line: depth, name, role, states, actions
                                      and, where it has one, its text
     atspi_probe.py PID press NAME    runs the press action of the one object named NAME
+    atspi_probe.py PID lines         every multi-line text object, one JSON object a line:
+                                     its text, its extents and its lines as a reader
+                                     (Orca's flat review) walks them
+                                     (text at each line start), each line with its
+                                     offsets, string, range extents and the extents
+                                     of each of its characters, all on the screen
 
 Exits with 1 and a reason on standard error when the program or the object is not there.
 """
@@ -74,11 +80,38 @@ def press(app, name):
         sys.exit(f"the press action of {name!r} failed")
 
 
+def rect(extents):
+    return list(extents)  # x, y, width, height
+
+
+def lines(app):
+    for _, accessible in walk(app):
+        if not accessible.getState().contains(pyatspi.STATE_MULTI_LINE):
+            continue
+        try:
+            text = accessible.queryText()
+        except NotImplementedError:
+            continue
+        found, offset = [], 0
+        while offset < text.characterCount:
+            string, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+            found.append({"start": start, "end": end, "string": string,
+                          "range": rect(text.getRangeExtents(start, end, pyatspi.DESKTOP_COORDS)),
+                          "chars": [rect(text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS))
+                                    for i in range(start, end)]})
+            offset = max(end, offset + 1)
+        print(json.dumps({"name": accessible.name, "text": text.getText(0, -1),
+                          "extents": rect(accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)),
+                          "lines": found}))
+
+
 def main():
     pid, command = int(sys.argv[1]), sys.argv[2]
     app = application(pid)
     if command == "tree":
         tree(app)
+    elif command == "lines":
+        lines(app)
     elif command == "press" and len(sys.argv) == 4:
         press(app, sys.argv[3])
     else:

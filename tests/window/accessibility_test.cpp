@@ -7,10 +7,10 @@
 #include "quenlo_test_access.h"
 #include "window/control_lookup.h"
 #include "window/field_colours.h"
+#include "window/tmemo.h"
 
 #include <QAccessible>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
