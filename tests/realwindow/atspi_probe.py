@@ -10,6 +10,7 @@
                                      object a line: depth, name, role, states, actions
                                      and, where it has one, its text
     atspi_probe.py PID press NAME    runs the press action of the one object named NAME
+    atspi_probe.py PID present       "yes" if the program is on the bus now, else "no"
     atspi_probe.py PID lines         every multi-line text object, one JSON object a line:
                                      its text, its extents and its lines as a reader
                                      (Orca's flat review) walks them
@@ -28,17 +29,18 @@ import pyatspi
 REGISTRATION_SECONDS = 20  # a program joins the bus soon after its window appears
 
 
-def application(pid):
-    deadline = time.monotonic() + REGISTRATION_SECONDS
-    while time.monotonic() < deadline:
+def application(pid, seconds=REGISTRATION_SECONDS):
+    deadline = time.monotonic() + seconds
+    while True:
         for candidate in pyatspi.Registry.getDesktop(0):
             try:
                 if candidate is not None and candidate.get_process_id() == pid:
                     return candidate
             except Exception:  # an application leaving the bus meanwhile
                 pass
+        if time.monotonic() >= deadline:
+            return None
         time.sleep(0.1)
-    sys.exit(f"no accessible application with process id {pid}")
 
 
 def actions(accessible):
@@ -107,7 +109,12 @@ def lines(app):
 
 def main():
     pid, command = int(sys.argv[1]), sys.argv[2]
+    if command == "present":
+        print("yes" if application(pid, 0) else "no")
+        return
     app = application(pid)
+    if app is None:
+        sys.exit(f"no accessible application with process id {pid}")
     if command == "tree":
         tree(app)
     elif command == "lines":
