@@ -134,6 +134,41 @@ private:
     qint64 pid_;
 };
 
+// A screen reader's ear on the bus: a client with event listeners, for as long
+// as it lives. With one on the bus, Qt hands every key press to the registry
+// before the game sees it, as it does under Orca.
+class Listener {
+public:
+    explicit Listener(const XSession& x)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), x.display());
+        process_.setProcessEnvironment(environment);
+        startTiedToDriver(process_, QStringLiteral(QUENLO_PYTHON),
+                          {QStringLiteral(QUENLO_ATSPI_PROBE), QStringLiteral("listen")});
+    }
+    ~Listener()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(10000))
+            process_.kill();
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    bool listening()
+    {
+        return QTest::qWaitFor([&] {
+            process_.waitForReadyRead(100);
+            return process_.readAllStandardOutput().contains("listening")
+                   || process_.state() == QProcess::NotRunning;
+        }, kProbeMs) && process_.state() == QProcess::Running;
+    }
+
+private:
+    QProcess process_;
+};
+
 bool anyBlue(const QImage& shot, const QRect& box)
 {
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -320,6 +355,12 @@ void AccessibilityRigTest::cleanupTestCase()
 void AccessibilityRigTest::startGame(RealGame& game)
 {
     game.setEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    // Under the sanitizers: whole allocation stacks, which the one leak
+    // suppression for Qt's accessibility bridge needs (tests/stress/lsan.supp).
+    if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        game.setEnvironment(QStringLiteral("ASAN_OPTIONS"),
+                            qEnvironmentVariable("ASAN_OPTIONS")
+                                + QStringLiteral(":fast_unwind_on_malloc=0"));
     const QString problem = game.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
@@ -444,6 +485,8 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
 // as Qt's own widgets give them.
 void AccessibilityRigTest::otherControlsAndTheMessageBox()
 {
+    Listener listener(x_);
+    QVERIFY(listener.listening());
     RealGame game(x_, QStringLiteral(QUENLO_GAME_PATH));
     startGame(game);
     const ScreenReader reader(x_, game.pid());
@@ -485,6 +528,17 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
         return object.role == QLatin1String("alert") && object.name == QLatin1String("Quenlo");
     }));
     QVERIFY(game.closeBox());
+
+    // Boxes from the menu, closed by the keyboard as well: each Return that
+    // closes a box leaves its release to a window that is gone, while Qt holds
+    // the key for the reader. The game still ends cleanly afterwards.
+    for (int box = 0; box < 5; ++box) {
+        QVERIFY(game.menu({QStringLiteral("Help"), QStringLiteral("Source and copyright")}));
+        QVERIFY(QTest::qWaitFor([&] { return game.box().has_value(); }, 20000));
+        QVERIFY(game.closeBox());
+    }
+    QVERIFY(game.closeThroughWindowManager());
+    QCOMPARE(game.waitForExit(), 0);
 }
 
 // A reader's review of the window walks the memos line by line, placing each

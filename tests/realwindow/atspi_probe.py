@@ -10,6 +10,8 @@
                                      object a line: depth, name, role, states, actions
                                      and, where it has one, its text
     atspi_probe.py PID press NAME    runs the press action of the one object named NAME
+    atspi_probe.py listen            stays on the bus with event listeners, as a screen
+                                     reader does, until stopped; says "listening" first
     atspi_probe.py PID present       "yes" if the program is on the bus now, else "no"
     atspi_probe.py PID lines         every multi-line text object, one JSON object a line:
                                      its text, its extents and its lines as a reader
@@ -27,6 +29,7 @@ import time
 import pyatspi
 
 REGISTRATION_SECONDS = 20  # a program joins the bus soon after its window appears
+KEY_SECONDS = 0.05  # how long the listener takes over a key
 
 
 def application(pid, seconds=REGISTRATION_SECONDS):
@@ -107,7 +110,29 @@ def lines(app):
                           "lines": found}))
 
 
+def listen():
+    pyatspi.Registry.registerEventListener(lambda event: None, "focus:", "window:activate",
+                                           "object:state-changed", "object:text-changed")
+
+    # A reader looks at every key before the program gets it, as Orca does for
+    # its own commands; taking a moment over each, it lets the next key come in
+    # meanwhile.
+    def key(event):
+        time.sleep(KEY_SECONDS)
+        return False  # not the reader's: the program gets the key
+
+    pyatspi.Registry.registerKeystrokeListener(
+        key, mask=pyatspi.allModifiers(),
+        kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT),
+        synchronous=True, preemptive=True)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main():
+    if sys.argv[1:] == ["listen"]:
+        listen()
+        return
     pid, command = int(sys.argv[1]), sys.argv[2]
     if command == "present":
         print("yes" if application(pid, 0) else "no")
