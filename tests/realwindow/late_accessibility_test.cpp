@@ -12,6 +12,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QTest>
 
@@ -139,9 +142,15 @@ void LateAccessibilityTest::joinsWhenAccessibilityComesOn()
     }
     QVERIFY2(QTest::qWaitFor([&] { return onTheBus(game); }, 20000),
              "the game did not join the bus");
-    // The whole window is there to read: its buttons, say.
-    const QString tree = probe(game, QStringLiteral("tree"));
-    QVERIFY(tree.contains(QLatin1String(R"("name": "Done", "role": "push button")")));
+    // The whole window is there to read and work: its Done button, say.
+    bool done = false;
+    for (const QString& line : probe(game, QStringLiteral("tree")).split(QLatin1Char('\n'))) {
+        const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+        done = done
+               || (object[QLatin1String("name")].toString() == QLatin1String("Done")
+                   && object[QLatin1String("actions")].toArray().contains(QStringLiteral("Press")));
+    }
+    QVERIFY(done);
     QVERIFY(game.settle());
 }
 
