@@ -11,6 +11,9 @@
 # and, when wanted:
 #   make soak  a million actions of random play under the sanitizers
 #   make deb   the Debian package, built in $(DEB_DIR) from a clean build tree
+#   make test-debian13
+#              $(DEBIAN13_TEST) in a fresh Debian 13 root that debootstrap
+#              makes in $(DEBIAN13_DIR) and deletes afterwards
 # BUILD_DIR, JOBS and the like may be set on the command line.
 
 BUILD_DIR ?= build
@@ -27,7 +30,18 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	clang-tidy cppcheck \
 	qt6-gtk-platformtheme x11-xserver-utils \
 	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
-	lintian devscripts reuse dbus-daemon
+	lintian devscripts reuse dbus-daemon \
+	weston qt6-wayland # the real-window rig's Wayland leg: a compositor nested in Xvfb, Qt's Wayland plugin
+
+# What test-debian13 needs on the host besides.
+DEBOOTSTRAP_PACKAGES := debootstrap \
+	debian-archive-keyring
+
+# test-debian13: the root's folder, what make runs inside, and where the
+# downloaded packages are kept between runs (empty: nowhere).
+DEBIAN13_DIR ?= build-debian13
+DEBIAN13_TEST ?= test
+DEBIAN13_CACHE ?=
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -40,12 +54,12 @@ SANITIZE_ENV := \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps run test build release sanitize soak deb clean
+.PHONY: all deps deps-debootstrap run test build release sanitize soak deb test-debian13 clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs those of the packages $(1) that are missing.
+install_missing = missing=$$(for p in $(1); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -53,6 +67,12 @@ deps:
 		$(SUDO) apt-get update -qq && \
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+
+deps:
+	@$(call install_missing,$(PACKAGES))
+
+deps-debootstrap:
+	@$(call install_missing,$(DEBOOTSTRAP_PACKAGES))
 
 release: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DQUENLO_BENCHMARKS=OFF $(CMAKE_FLAGS)
@@ -85,5 +105,11 @@ deb: deps
 	cmake --build $(DEB_DIR) -j $(JOBS)
 	cpack --config $(DEB_DIR)/CPackConfig.cmake -B $(DEB_DIR)/package
 
+# .ci/test-in-debootstrap: the source as a release tarball has it, without
+# git, in a root that has only make; the Makefile installs the rest inside.
+test-debian13: deps-debootstrap
+	$(SUDO) .ci/test-in-debootstrap $(if $(DEBIAN13_CACHE),--cache $(abspath $(DEBIAN13_CACHE))) \
+		trixie $(DEBIAN13_DIR) $(DEBIAN13_TEST) JOBS=$(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(DEB_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(DEB_DIR) $(DEBIAN13_DIR)

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <memory>
 
 int main(int, char* argv[])
@@ -29,11 +32,20 @@ int main(int, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quenlo.Quenlo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENLO_VERSION));
 
-    auto window = std::make_unique<TfQuenlo>();
+    std::unique_ptr<TfQuenlo> window;
+    try {
+        window = std::make_unique<TfQuenlo>();
+    } catch (const std::exception& error) {
+        // A layout that lacks a control the game needs cannot run it.
+        std::fprintf(stderr, "quenlo: cannot build the window: %s.\n", error.what());
+        return EXIT_FAILURE;
+    }
     fQuenlo = window.get();
     placeOnScreen(*window, layout::kWindowPosition);
     window->show();
     const int status = QApplication::exec();
     fQuenlo = nullptr;
+    window.reset();
+    endToolkit(status);
     return status;
 }

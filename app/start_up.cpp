@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
 
@@ -97,6 +98,18 @@ std::unique_ptr<QApplication> startToolkit(int& argc, char** argv)
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // A plugin may start without any screen at all (linuxfb without its
+    // framebuffer device, say): there is nowhere to show the window. The start
+    // ends here as one that failed, like the one above: linuxfb leaves its
+    // input handlers to the end of the process, and no teardown has anything to do.
+    if (!QGuiApplication::primaryScreen()) {
+        std::fputs(qPrintable(QStringLiteral("quenlo: the window system \"%1\" has no screen to "
+                                             "show the window on; start the game in a graphical "
+                                             "session.\n")
+                                  .arg(QGuiApplication::platformName())),
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& held : heldMessages) {
         const QMessageLogContext context(held.file.constData(), held.line,
@@ -107,3 +120,15 @@ std::unique_ptr<QApplication> startToolkit(int& argc, char** argv)
     return app;
 }
 
+void endToolkit(int status)
+{
+    // Qt's Wayland plugin may hang for good in its teardown (about one run in
+    // twenty here, with Qt 6.4 and with 6.8): ~QWaylandDisplay waits for its
+    // event thread, which waits in wl_display_read_events for a reader that
+    // never reads. The window is gone and nothing is left to save, so the
+    // process ends without that teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+}

@@ -15,6 +15,18 @@
 
 namespace {
 
+// A run that was skipped or failed has no time to keep. Benchmark 1.8 says so
+// in `skipped` (with a message or with an error), older releases in
+// `error_occurred`.
+template <typename Run>
+bool hasNoTime(const Run& run)
+{
+    if constexpr (requires { run.skipped; })
+        return run.skipped != decltype(run.skipped)::NotSkipped;
+    else
+        return run.error_occurred;
+}
+
 // The console table as usual, keeping each benchmark's time in seconds: its
 // median when repetitions give one, else its last run.
 class TimeKeepingReporter : public benchmark::ConsoleReporter {
@@ -24,7 +36,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            if (hasNoTime(run))
                 continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Aggregate && !median)

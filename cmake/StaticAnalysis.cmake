@@ -29,11 +29,20 @@ endif()
 find_program(QUENLO_CPPCHECK NAMES cppcheck)
 if(QUENLO_CPPCHECK)
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/cppcheck)
+  # From 2.11 cppcheck follows only so many branches of a function unless asked
+  # to follow all, and notes each file where it stopped; 2.10 does not know the
+  # option.
+  execute_process(COMMAND ${QUENLO_CPPCHECK} --version OUTPUT_VARIABLE cppcheck_version)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+" cppcheck_version "${cppcheck_version}")
+  set(cppcheck_depth)
+  if(cppcheck_version VERSION_GREATER_EQUAL 2.11)
+    set(cppcheck_depth --check-level=exhaustive)
+  endif()
   add_test(NAME cppcheck COMMAND ${QUENLO_CPPCHECK}
     --project=${CMAKE_BINARY_DIR}/compile_commands.json -i${CMAKE_BINARY_DIR}/
     ${cppcheck_filters}
     --cppcheck-build-dir=${CMAKE_CURRENT_BINARY_DIR}/cppcheck -j ${cores}
-    --std=c++20 --library=qt --enable=warning,style,performance,portability
+    --std=c++20 --library=qt --enable=warning,style,performance,portability ${cppcheck_depth}
     --suppressions-list=${PROJECT_SOURCE_DIR}/.cppcheck-suppressions
     --error-exitcode=1 --quiet)
 else()

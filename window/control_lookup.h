@@ -23,7 +23,7 @@ Control* requireChild(const QObject* parent, const QString& name)
     auto* control = parent->findChild<Control*>(name);
     if (!control) {
         throw std::runtime_error(
-            QStringLiteral("Quenlo: the window layout has no %1 named \"%2\"")
+            QStringLiteral("the window layout has no %1 named \"%2\"")
                 .arg(QLatin1String(Control::staticMetaObject.className()), name)
                 .toStdString());
     }

@@ -16,6 +16,12 @@
 
 void TfQuenlo::mPuzzleNewClick(QObject*)
 {
+    // FormCreate seeds the generator before it first runs New: a New without
+    // one is a fault of the program (qFatal ends it; the return says so).
+    if (!random_) {
+        qFatal("Puzzle > New ran before FormCreate seeded the generator");
+        return;
+    }
     iRows = iNewRows;
     iLevel = iNewLevel;
     iSelRow = -1;

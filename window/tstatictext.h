@@ -14,7 +14,7 @@ class TStaticText : public QWidget {
 public:
     explicit TStaticText(QWidget* parent = nullptr);
 
-    QString text() const { return text_; }
+    const QString& text() const { return text_; }
     void setText(const QString& text);
 
     void setTextColor(const QColor& color);

@@ -5,6 +5,7 @@
 #include "window/window_placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -12,6 +13,14 @@
 #include <algorithm>
 
 namespace {
+
+// Under Wayland the compositor alone places windows: a client is never told
+// where its window is and cannot move it, and Qt warns of the attempt. Its
+// plugins are "wayland", "wayland-egl" and the like.
+bool clientPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 // The far edge is applied first, so that the near edge wins where the frame is
 // longer than the area.
@@ -71,6 +80,8 @@ QPoint framePosition(const QRect& available, const QSize& frame, const QPoint& w
 
 void placeOnScreen(QWidget& window, const QPoint& wanted)
 {
+    if (!clientPlacesWindows())
+        return;
     window.move(framePosition(window.screen()->availableGeometry(), window.frameGeometry().size(),
                               wanted));
     window.installEventFilter(new PlaceWhenExposed(window, wanted));

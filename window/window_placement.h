@@ -21,5 +21,6 @@ QPoint framePosition(const QRect& available, const QSize& frame, const QPoint& w
 // Places a top-level window that is not shown yet by framePosition() on its
 // screen: at once, by its size without a frame, and once more when it is first
 // exposed, by then framed by the window manager, whose frame counts too. After
-// that the player moves and resizes it freely.
+// that the player moves and resizes it freely. Where the compositor places
+// windows itself (Wayland), leaves the window to it.
 void placeOnScreen(QWidget& window, const QPoint& wanted);

@@ -4,12 +4,14 @@
 
 # Checks the .deb that build_deb.cmake left in WORK_DIR as dpkg sees it: the control fields (name,
 # the project's version, section, this machine's architecture, maintainer and
-# homepage as configured, dependencies found from the linked Qt libraries),
+# homepage as configured, dependencies found from the linked Qt libraries, Qt's
+# Wayland plugin recommended),
 # exactly the installed files under /usr with the binary in /usr/games, as
 # Debian installs games, and a menu entry, software-centre entry and manual
 # page (section 6, games) that name that binary.
 #
 #   cmake -DWORK_DIR=<dir> -DVERSION=<x.y> -DMAINTAINER=... -DHOMEPAGE=... -P check_deb.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 
 foreach(var WORK_DIR VERSION MAINTAINER HOMEPAGE)
@@ -33,7 +35,8 @@ output(arch dpkg --print-architecture)
 get_filename_component(deb_name "${deb}" NAME)
 quenlo_expect("package file" "${deb_name}" "quenlo_${VERSION}_${arch}.deb")
 
-foreach(field Package Version Section Architecture Maintainer Homepage Depends Description)
+foreach(field Package Version Section Architecture Maintainer Homepage Depends Recommends
+              Description)
   output(value dpkg-deb --field ${deb} ${field})
   set(field_${field} "${value}")
 endforeach()
@@ -43,13 +46,33 @@ quenlo_expect(Section "${field_Section}" games)
 quenlo_expect(Architecture "${field_Architecture}" ${arch})
 quenlo_expect(Maintainer "${field_Maintainer}" "${MAINTAINER}")
 quenlo_expect(Homepage "${field_Homepage}" "${HOMEPAGE}")
+# Qt's Wayland plugin, for a native window on Wayland desktops.
+quenlo_expect(Recommends "${field_Recommends}" qt6-wayland)
 if(field_Description STREQUAL "")
   message(FATAL_ERROR "no Description")
 endif()
-# Depends is filled in only when dpkg-shlibdeps could read the binary.
-foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libc6)
-  if(NOT field_Depends MATCHES "(^|, )${library}( |,|$)")
-    message(FATAL_ERROR "Depends does not name ${library}: '${field_Depends}'")
+
+# Depends is filled in only when dpkg-shlibdeps could read the binary: it names
+# the package of every library the binary links, as this machine's dpkg knows
+# it (Debian 13 renamed some for 64-bit time, libqt6core6 to libqt6core6t64).
+set(binary ${WORK_DIR}/root/usr/games/quenlo)
+output(dynamic objdump -p ${binary})
+string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dynamic}")
+list(TRANSFORM needed REPLACE "NEEDED +" "")
+foreach(library libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libc.so.6)
+  if(NOT library IN_LIST needed)
+    message(FATAL_ERROR "${binary} does not link ${library}: ${needed}")
+  endif()
+endforeach()
+output(multiarch dpkg-architecture -qDEB_HOST_MULTIARCH)
+string(REPLACE ", " ";" depends "${field_Depends}")
+list(TRANSFORM depends REPLACE " .*" "")
+foreach(library IN LISTS needed)
+  # "libqt6core6t64:amd64: /usr/lib/x86_64-linux-gnu/libQt6Core.so.6"
+  output(owner dpkg-query --search "*/${multiarch}/${library}")
+  string(REGEX MATCH "^[^:, \n]+" package "${owner}")
+  if(NOT package IN_LIST depends)
+    message(FATAL_ERROR "Depends does not name ${package}, which has ${library}: '${field_Depends}'")
   endif()
 endforeach()
 

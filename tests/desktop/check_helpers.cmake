@@ -75,16 +75,30 @@ function(quenlo_xml_value text regex what out)
   set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
-# appstreamcli ARGS... with --strict --no-net, failing on any finding but one:
-# Debian 12's appstreamcli (0.16) predates the <developer> element of
-# AppStream 1.0 and reports it as an unknown tag.
+# appstreamcli ARGS... with --strict --no-net, failing on any finding, less
+# one from appstreamcli before 1.0 (Debian 12 has 0.16): it predates the
+# <developer> element and reports it as an unknown tag. (1.0 in turn reports
+# the older <developer_name> as deprecated, so the metainfo has <developer> only.)
 function(quenlo_appstream_validate)
+  execute_process(COMMAND appstreamcli --version OUTPUT_VARIABLE version COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT version MATCHES "([0-9]+\\.[0-9]+(\\.[0-9]+)?)")
+    message(FATAL_ERROR "appstreamcli --version: no version in '${version}'")
+  endif()
+  set(version ${CMAKE_MATCH_1})
   execute_process(COMMAND appstreamcli ${ARGN} --no-net --strict
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX MATCHALL "(^|\n)[EWI]: [^\n]*" findings "${out}")
-  list(FILTER findings EXCLUDE REGEX ": unknown-tag developer$")
-  if(findings OR (NOT rc EQUAL 0 AND NOT out MATCHES "unknown-tag developer"))
+  string(REGEX MATCHALL "(^|\n) *[EWI]: [^\n]*" findings "${out}")
+  set(accepted OFF)
+  if(version VERSION_LESS 1.0)
+    list(LENGTH findings before)
+    list(FILTER findings EXCLUDE REGEX ": unknown-tag developer$")
+    list(LENGTH findings after)
+    if(after LESS before)
+      set(accepted ON)
+    endif()
+  endif()
+  if(findings OR (NOT rc EQUAL 0 AND NOT accepted))
     list(JOIN ARGN " " command)
-    message(FATAL_ERROR "'appstreamcli ${command}' reported (${rc}):\n${out}")
+    message(FATAL_ERROR "'appstreamcli ${command}' (AppStream ${version}) reported (${rc}):\n${out}")
   endif()
 endfunction()

@@ -76,7 +76,7 @@ QString selectionName(const PlayState& play)
 
 bool isOrdering(std::array<int, kColumns> row)
 {
-    std::sort(row.begin(), row.end());
+    std::ranges::sort(row);
     for (int i = 0; i < kColumns; ++i) {
         if (row[i] != i)
             return false;

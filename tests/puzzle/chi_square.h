@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,7 @@ inline double normalUpperQuantile(double p)
     double high = 40.0;
     for (int step = 0; step < 200; ++step) {
         const double middle = (low + high) / 2;
-        if (0.5 * std::erfc(middle / std::sqrt(2.0)) > p)
+        if (0.5 * std::erfc(middle / std::numbers::sqrt2) > p)
             low = middle;
         else
             high = middle;

@@ -45,14 +45,14 @@ Mappings enumerateMappings()
         ++mappings.fitting;
         for (int i = 0; i < kColumns; ++i)
             ++mappings.through[i][sigma[i]];
-    } while (std::next_permutation(sigma.begin(), sigma.end()));
+    } while (std::ranges::next_permutation(sigma).found);
     return mappings;
 }
 
 bool isPermutation(const std::array<int, kColumns>& row)
 {
     std::array<int, kColumns> sorted = row;
-    std::sort(sorted.begin(), sorted.end());
+    std::ranges::sort(sorted);
     for (int i = 0; i < kColumns; ++i) {
         if (sorted[i] != i)
             return false;
@@ -254,7 +254,7 @@ long orderingsThatFitUnder(const std::array<int, kColumns>& above)
         for (int column = 0; column < kColumns && fits; ++column)
             fits = fitsUnderRowAbove(grid, 1, column, row[column]);
         fitting += fits ? 1 : 0;
-    } while (std::next_permutation(row.begin(), row.end()));
+    } while (std::ranges::next_permutation(row).found);
     return fitting;
 }
 

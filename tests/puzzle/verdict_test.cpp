@@ -121,7 +121,7 @@ void addTouchingCases(int rows)
         if (direction.dr == 0)
             cells[column] = neighbour;
         else
-            std::swap(cells[column], *std::find(cells.begin(), cells.end(), neighbour));
+            std::swap(cells[column], *std::ranges::find(cells, neighbour));
         addCase(direction.name, rows, touching, sumsOf(touching, rows), false);
     }
 }
@@ -141,7 +141,7 @@ void addEmptyFieldCases(int rows)
             true);
     Grid twoEmptyInARow = zerosEmptyEverywhere;
     auto& lastRow = twoEmptyInARow[rows - 1];
-    *std::find(lastRow.begin(), lastRow.end(), 5) = kEmptyEntry;
+    *std::ranges::find(lastRow, 5) = kEmptyEntry;
     addCase("two empty fields apart in one row", rows, twoEmptyInARow,
             sumsOf(twoEmptyInARow, rows), false);
     Grid emptiesSideBySide = shifted;

@@ -27,7 +27,7 @@ constexpr int kProbeMs = 60000;
 
 struct Accessible {
     QString name;
-    QString role;
+    QString role; // pyatspi's constant for it: ROLE_PUSH_BUTTON
     QStringList states;
     QStringList actions;
     QString text; // null without a text interface
@@ -385,8 +385,10 @@ void AccessibilityRigTest::namesOfANewPuzzleMatchTheScreen()
 
     // A screen reader chooses the size and New by their press actions, too.
     if (!size.isEmpty()) {
-        QVERIFY2((problem = reader.press(size)).isEmpty(), qPrintable(problem));
-        QVERIFY2((problem = reader.press(QStringLiteral("New"))).isEmpty(), qPrintable(problem));
+        problem = reader.press(size);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        problem = reader.press(QStringLiteral("New"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const Tree menu = reader.tree(problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         for (const char* item : {"4 x 10", "5 x 10", "6 x 10"}) {
@@ -439,7 +441,8 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
         return problem.isEmpty() ? content(tree, r, c) : problem;
     };
 
-    QVERIFY2((problem = reader.press(fieldPrefix(r, c) + "empty")).isEmpty(), qPrintable(problem));
+    problem = reader.press(fieldPrefix(r, c) + "empty");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(RealGame::fill(game.shot(), r, c), colour::kRed);
     QCOMPARE(said(), QStringLiteral("empty, selected"));
 
@@ -447,7 +450,8 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
     QImage previous = game.shot();
     for (const int digit : {0, 1, 2, 3, 4, 5, 6, 8, 9, 7}) {
         // A button's press action clicks it a moment later, as Qt animates the click.
-        QVERIFY2((problem = reader.press(QString::number(digit))).isEmpty(), qPrintable(problem));
+        problem = reader.press(QString::number(digit));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const QImage shot = game.shotWhen([&](const QImage& image) {
             return glyph(image, fieldText(r, c), colour::kLime) != glyph(previous, fieldText(r, c), colour::kLime);
         });
@@ -468,15 +472,16 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
     const QRect grid = square(0, 0).united(square(kRows - 1, kColumns - 1));
     const QImage before = game.shot().copy(grid);
     const QString givenName = content(atStart, given.y(), given.x());
-    QVERIFY2((problem = reader.press(fieldPrefix(given.y(), given.x()) + givenName)).isEmpty(),
-             qPrintable(problem));
+    problem = reader.press(fieldPrefix(given.y(), given.x()) + givenName);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(game.shot().copy(grid), before);
     const Tree after = reader.tree(problem);
     QCOMPARE(content(after, given.y(), given.x()), givenName);
     QCOMPARE(content(after, r, c), QStringLiteral("7"));
 
     // Pressed again, the written field is selected with its digit.
-    QVERIFY2((problem = reader.press(fieldPrefix(r, c) + "7")).isEmpty(), qPrintable(problem));
+    problem = reader.press(fieldPrefix(r, c) + "7");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(RealGame::fill(game.shot(), r, c), colour::kRed);
     QCOMPARE(said(), QStringLiteral("7, selected"));
 }
@@ -496,20 +501,20 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
 
     QStringList memos;
     for (const Accessible& object : tree)
-        if (object.role == QLatin1String("text") && !object.text.isNull())
+        if (object.role == QLatin1String("ROLE_TEXT") && !object.text.isNull())
             memos << object.text.section('\n', 0, 0);
     QCOMPARE(memos, (QStringList{"Quenlo rules:", "Quenlo application help:"}));
     for (const char* caption : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Clear",
                                 "Clear all", "Done", "Show"}) {
         const Accessible* button = named(tree, QLatin1String(caption));
-        QVERIFY2(button && button->role == QLatin1String("push button"), caption);
+        QVERIFY2(button && button->role == QLatin1String("ROLE_PUSH_BUTTON"), caption);
     }
     QVERIFY(named(tree, QStringLiteral("Logic game: Quenlo.")));
     for (const auto& [item, checked] : {std::pair{"4 x 10", false}, std::pair{"5 x 10", true},
                                         std::pair{"6 x 10", false}, std::pair{"Level 1", true},
                                         std::pair{"Level 2", false}, std::pair{"New", false}}) {
         const Accessible* object = named(tree, QLatin1String(item));
-        QVERIFY2(object && object->role == QLatin1String("menu item"), item);
+        QVERIFY2(object && object->role == QLatin1String("ROLE_MENU_ITEM"), item);
         QCOMPARE(object->has("checked"), checked);
     }
 
@@ -525,7 +530,7 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
     }, 20000));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(std::ranges::any_of(withBox, [](const Accessible& object) {
-        return object.role == QLatin1String("alert") && object.name == QLatin1String("Quenlo");
+        return object.role == QLatin1String("ROLE_ALERT") && object.name == QLatin1String("Quenlo");
     }));
     QVERIFY(game.closeBox());
 

@@ -8,7 +8,8 @@
 
     atspi_probe.py PID tree          every accessible object of the program, one JSON
                                      object a line: depth, name, role, states, actions
-                                     and, where it has one, its text
+                                     and, where it has one, its text; the role as
+                                     pyatspi's constant for it (ROLE_PUSH_BUTTON)
     atspi_probe.py PID press NAME    runs the press action of the one object named NAME
     atspi_probe.py listen            stays on the bus with event listeners, as a screen
                                      reader does, until stopped; says "listening" first
@@ -61,6 +62,12 @@ def text(accessible):
         return None
 
 
+def role(accessible):
+    # By its number, which AT-SPI keeps: the names it shows for roles change
+    # between releases (a push button is "button" from at-spi2-core 2.56).
+    return str(pyatspi.Role(accessible.getRole()))
+
+
 def walk(accessible, depth=0):
     yield depth, accessible
     for child in accessible:
@@ -72,7 +79,7 @@ def tree(app):
     for depth, accessible in walk(app):
         states = sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates())
         print(json.dumps({"depth": depth, "name": accessible.name,
-                          "role": accessible.getRoleName(), "states": states,
+                          "role": role(accessible), "states": states,
                           "actions": actions(accessible), "text": text(accessible)}))
 
 

@@ -320,7 +320,8 @@ void RealWindowTest::selectWriteCheckAndShow()
     QVERIFY(!game.box());
     QVERIFY(game.clickButton(kDone));
     const std::optional<RealGame::Box> box = game.box();
-    QVERIFY(box);
+    if (!box)
+        QFAIL("no message box");
     QCOMPARE(box->title, QStringLiteral("Quenlo"));
     QVERIFY(game.closeBox());
     QVERIFY(!game.box());
@@ -359,7 +360,9 @@ void RealWindowTest::messageBoxes()
     // The box may be mapped a little after the game has answered its pings, and
     // the area under it is repainted a pass after it closed.
     std::optional<RealGame::Box> box;
-    QVERIFY(QTest::qWaitFor([&] { return (box = game.box()).has_value(); }, 10000));
+    (void)QTest::qWaitFor([&] { return (box = game.box()).has_value(); }, 10000);
+    if (!box)
+        QFAIL("no message box within 10 s");
     QCOMPARE(box->title, title);
     QVERIFY(game.closeBox());
     QVERIFY(!game.box());

@@ -6,11 +6,14 @@
 
 #include "real_game.h"
 
+#include <algorithm>
+
 using namespace layout;
 
 QStringList fieldLetters(const QImage& shot)
 {
-    const QRgb background = shot.pixel(kBackgroundProbe);
+    const int shotScale = std::max(1, shot.width() / kClientWidth); // as RealGame::fill takes it
+    const QRgb background = shot.pixel(kBackgroundProbe * shotScale);
     QStringList rows;
     for (int r = 0; r < kRows; ++r) {
         QString letters;

@@ -199,6 +199,8 @@ private slots:
     void closedStandardDescriptors();
     void toolkitCannotStart_data();
     void toolkitCannotStart();
+    void windowLacksAControl_data();
+    void windowLacksAControl();
     void smallScreens_data();
     void smallScreens();
     void staysAtItsPlaceWhereItFits();
@@ -207,6 +209,10 @@ private slots:
     void browserInheritsNothing();
 
 private:
+    QProcessEnvironment cannotStartEnvironment() const;
+    static QString endsWithOneLine(const QString& program, const QProcessEnvironment& environment,
+                                   const QStringList& said);
+
     XSession x_;
 };
 
@@ -265,6 +271,11 @@ void StartupTest::toolkitCannotStart_data()
     QTest::newRow("unknown platform")
         << QStringLiteral("QT_QPA_PLATFORM") << QStringLiteral("nonsense")
         << QStringList{"\"nonsense\"", "unset QT_QPA_PLATFORM", "xcb"};
+    // The framebuffer plugin starts without a screen where its device is missing.
+    QTest::newRow("no screen")
+        << QStringLiteral("QT_QPA_PLATFORM")
+        << QStringLiteral("linuxfb:fb=/dev/quenlo-no-such-framebuffer")
+        << QStringList{"\"linuxfb\"", "no screen", "graphical session"};
 }
 
 // One line that says why and what to try, and status 1: no abort, no core dump.
@@ -273,27 +284,81 @@ void StartupTest::toolkitCannotStart()
     QFETCH(QString, variable);
     QFETCH(QString, value);
     QFETCH(QStringList, said);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_DEBUG_PLUGINS"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("DISPLAY"), x_.display());
+    QProcessEnvironment environment = cannotStartEnvironment();
     if (value.isNull())
         environment.remove(variable);
     else
         environment.insert(variable, value);
+    const QString problem = endsWithOneLine(gameProgram(), environment, said);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void StartupTest::windowLacksAControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a square") << QStringLiteral("shGrid37") << QStringLiteral("TShape");
+    QTest::newRow("a field's text") << QStringLiteral("laGrid00") << QStringLiteral("TStaticText");
+    QTest::newRow("a sum") << QStringLiteral("laSum9") << QStringLiteral("TStaticText");
+}
+
+// The game built with a control of its window hidden by name: it says which
+// one is missing, in one line, and ends with status 1 instead of aborting.
+void StartupTest::windowLacksAControl()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, kind);
+    QProcessEnvironment environment = cannotStartEnvironment();
+    environment.insert(QStringLiteral("QUENLO_HIDDEN_CONTROL"), control);
+    const QString problem = endsWithOneLine(
+        QStringLiteral(QUENLO_WITHOUT_CONTROL_PATH), environment,
+        {QStringLiteral("cannot build the window"), QStringLiteral("%1 named \"%2\"").arg(kind, control)});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// The environment of a start that is to fail: the test's X server, a runtime
+// folder of its own (so that the toolkit has nothing to warn about it), no
+// Wayland and no plugin debugging.
+QProcessEnvironment StartupTest::cannotStartEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_DEBUG_PLUGINS"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DISPLAY"), x_.display());
+    const QString runtime = x_.tempPath() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return environment;
+}
+
+// Runs the program, which must end by itself with status 1 and a single line
+// on stderr, ours, that holds every part of `said`. Empty, or what was wrong.
+QString StartupTest::endsWithOneLine(const QString& program, const QProcessEnvironment& environment,
+                                     const QStringList& said)
+{
     QProcess game;
     game.setProcessEnvironment(environment);
-    startTiedToDriver(game, gameProgram(), {});
-    QVERIFY(game.waitForFinished(20000));
+    startTiedToDriver(game, program, {});
+    if (!game.waitForFinished(20000))
+        return QStringLiteral("the game did not end by itself");
     const QString error = QString::fromLocal8Bit(game.readAllStandardError());
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 1);
-    QCOMPARE(game.readAllStandardOutput(), QByteArray());
-    QVERIFY2(error.endsWith(QLatin1Char('\n')) && error.count(QLatin1Char('\n')) == 1,
-             qPrintable(error));
-    QVERIFY2(error.startsWith(QLatin1String("quenlo: ")), qPrintable(error));
+    const QByteArray output = game.readAllStandardOutput();
+    if (game.exitStatus() != QProcess::NormalExit || game.exitCode() != 1)
+        return QStringLiteral("the game ended %1 with %2, not with status 1; it said:\n%3")
+            .arg(game.exitStatus() == QProcess::NormalExit ? "normally" : "by a crash")
+            .arg(game.exitCode())
+            .arg(error);
+    if (!output.isEmpty())
+        return QStringLiteral("the game wrote to stdout: ") + QString::fromLocal8Bit(output);
+    if (!error.endsWith(QLatin1Char('\n')) || error.count(QLatin1Char('\n')) != 1
+        || !error.startsWith(QLatin1String("quenlo: ")))
+        return QStringLiteral("not one line of ours on stderr:\n") + error;
     for (const QString& part : said)
-        QVERIFY2(error.contains(part), qPrintable(error));
+        if (!error.contains(part))
+            return QStringLiteral("the line does not say \"%1\": %2").arg(part, error);
+    return {};
 }
 
 void StartupTest::smallScreens_data()

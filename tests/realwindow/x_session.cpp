@@ -77,7 +77,7 @@ QString XSession::start()
     QString problem = startServer();
     if (problem.isEmpty())
         problem = connectToServer();
-    if (problem.isEmpty())
+    if (problem.isEmpty() && useWindowManager_)
         problem = startWindowManager();
     return problem;
 }

@@ -35,12 +35,15 @@ public:
     // Starts Xvfb on a display it picks itself (so parallel runs never collide),
     // connects to it and starts openbox. Returns an empty string or what went wrong.
     QString start();
+    // Whether start() starts openbox too (it does unless told otherwise): a
+    // compositor nested in the server manages its own windows.
+    void setWindowManager(bool wanted) { useWindowManager_ = wanted; }
     // The size of the screen that start() gives the server.
     void setScreenSize(const QSize& size) { screenSize_ = size; }
     QSize screenSize() const { return screenSize_; }
     bool isRunning() const { return connection_ != nullptr; }
 
-    QString display() const { return display_; }   // ":N"
+    const QString& display() const { return display_; } // ":N"
     QString tempPath() const { return temp_.path(); }
 
     xcb_window_t root() const { return root_; }
@@ -86,6 +89,7 @@ private:
     QProcess windowManager_;
     QString display_;
     QSize screenSize_{1600, 1000};
+    bool useWindowManager_ = true;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE;
     std::uint32_t pingSerial_ = 0x51000000;

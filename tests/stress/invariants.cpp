@@ -180,7 +180,8 @@ void checkSelection(const Snapshot& s, QStringList& problems)
     const int column = s.window->selCol;
     const bool none = row == -1 && column == -1;
     const bool field = row >= 0 && row < rows && column >= 0 && column < kColumns;
-    if (!none && !(field && s.fills[row][column] != Fill::Yellow))
+    const bool selectable = field && s.fills[row][column] != Fill::Yellow;
+    if (!none && !selectable)
         problems << QStringLiteral("invariant 5: selection (%1, %2) with %3 rows")
                         .arg(row).arg(column).arg(s.rows);
 }
@@ -242,7 +243,8 @@ QStringList InvariantChecker::freshPuzzle(const Snapshot& s, int level)
         for (int r = 0; r < rows; ++r) {
             const bool yellow = s.fills[r][c] == Fill::Yellow;
             given += yellow ? 1 : 0;
-            if (!yellow && !(s.fills[r][c] == Fill::White && textAt(s, r, c).isEmpty()))
+            const bool blank = s.fills[r][c] == Fill::White && textAt(s, r, c).isEmpty();
+            if (!yellow && !blank)
                 problems << QStringLiteral("new puzzle: field %1 is %2 with \"%3\"")
                                 .arg(at(r, c), fillName(s.fills[r][c]), textAt(s, r, c));
         }

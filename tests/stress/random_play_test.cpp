@@ -162,7 +162,8 @@ void RandomPlayTest::plantedFaultsAreFoundAndCutShort()
     Coverage coverage;
     const DriverFactory driver = WindowDriver::factory(seed, planted.plant);
     auto failure = playRandomly(driver, seed, 5000, coverage);
-    QVERIFY2(failure.has_value(), "random play did not notice the planted fault");
+    if (!failure)
+        QFAIL("random play did not notice the planted fault");
 
     int replays = 0;
     const std::size_t played = failure->actions.size();

@@ -60,10 +60,10 @@ Action RandomPlayer::single(const Snapshot& s)
         return Action::band(pick(kMaxRows), pick(kColumns), pick(60),
                             chance(50) ? pick(10) : 50 + pick(10));
     if (take(250)) {
-        const int r = s.window ? s.window->selRow : -1;
-        const int c = s.window ? s.window->selCol : -1;
-        const bool right = r >= 0 && c >= 0 && chance(50);
-        return Action::digit(right ? s.window->grid[r][c] : pick(10));
+        const bool selected = s.window && s.window->selRow >= 0 && s.window->selCol >= 0;
+        if (selected && chance(50))
+            return Action::digit(s.window->grid[s.window->selRow][s.window->selCol]);
+        return Action::digit(pick(10));
     }
     if (take(50))
         return Action::simple(Kind::Clear);

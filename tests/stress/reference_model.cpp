@@ -239,7 +239,7 @@ void ReferenceModel::compareFields(const Snapshot& s, QStringList& problems) con
             const Field& f = fields_[r][c];
             const QString text = s.window ? s.window->texts[r][c] : QString();
             const bool textDiffers = (s.window && f.text && text != *f.text)
-                || (s.showsDigit[r][c] && *s.showsDigit[r][c] == f.empty());
+                || s.showsDigit[r][c] == f.empty(); // never where unseen
             if ((s.fills[r][c] != Fill::Unseen && s.fills[r][c] != f.fill) || textDiffers)
                 problems << QStringLiteral("model: field (%1, %2) is %3 with \"%4\", expected %5 with \"%6\"")
                                 .arg(r).arg(c)

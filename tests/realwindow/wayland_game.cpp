@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "wayland_game.h"
+
+#include "real_game.h"
+
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAnswerMs = 20000;
+
+// Where the grid's top outline starts in a picture of the window: the first
+// row with kFieldSize * kColumns logical pixels of unbroken black. It stands
+// kGridTop below the client area's top and kGridLeft right of its left edge.
+std::optional<QPoint> gridOutline(const QImage& window, int scale)
+{
+    const int run = layout::kFieldSize * layout::kColumns * scale;
+    for (int y = 0; y < window.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(window.constScanLine(y));
+        int black = 0;
+        for (int x = 0; x < window.width(); ++x) {
+            black = (line[x] & 0xffffff) == 0 ? black + 1 : 0;
+            if (black == run)
+                return QPoint(x + 1 - run, y);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+WaylandGame::WaylandGame(WestonSession& weston, QString program)
+    : weston_(weston), program_(std::move(program))
+{
+}
+
+WaylandGame::~WaylandGame()
+{
+    if (isRunning()) {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+}
+
+QProcessEnvironment WaylandGame::gameEnvironment() const
+{
+    // The compositor and nothing else: no X display to fall back on, nothing of
+    // the desktop the tests run in.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "XAUTHORITY", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME",
+                             "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "SESSION_MANAGER",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR",
+                             "QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_SHELL_INTEGRATION",
+                             "QT_WAYLAND_DECORATION", "QT_QPA_PLATFORM_PLUGIN_PATH",
+                             "QT_DEBUG_PLUGINS"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), weston_.socket());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston_.runtimeDir());
+    for (const auto& [name, value] : environment_) {
+        if (value.isNull())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
+    return environment;
+}
+
+QString WaylandGame::start()
+{
+    process_.setProcessEnvironment(gameEnvironment());
+    startTiedToDriver(process_, program_, {});
+    if (!process_.waitForStarted(10000))
+        return QStringLiteral("cannot start %1: %2").arg(program_, process_.errorString());
+    QString problem = findMainWindow();
+    if (problem.isEmpty())
+        problem = findClientArea();
+    return problem;
+}
+
+// The main window: the game's one top-level window, titled "Quenlo".
+QString WaylandGame::findMainWindow()
+{
+    const qint64 pid = process_.processId();
+    const bool mapped = QTest::qWaitFor([&] {
+        if (!isRunning())
+            return true;
+        for (const WestonSession::Toplevel& toplevel : weston_.toplevels())
+            if (toplevel.pid == pid && toplevel.title == QLatin1String("Quenlo")
+                && !toplevel.geometry.isEmpty()) {
+                window_ = toplevel;
+                return true;
+            }
+        return false;
+    }, 30000);
+    if (!mapped || window_.surface == 0)
+        return QStringLiteral("the compositor shows no window titled \"Quenlo\" (status %1); the "
+                              "game said:\n%2")
+            .arg(isRunning() ? QStringLiteral("running") : QString::number(waitForExit(0)))
+            .arg(standardError() + standardOutput());
+    return {};
+}
+
+// The client area within the window, and a puzzle drawn in it.
+QString WaylandGame::findClientArea()
+{
+    const int scale = weston_.scale();
+    const QRect window(window_.geometry.topLeft() * scale, window_.geometry.size() * scale);
+    std::optional<QPoint> outline;
+    if (!QTest::qWaitFor([&] {
+            outline = gridOutline(weston_.grab(window), scale);
+            return outline.has_value();
+        }, kAnswerMs))
+        return QStringLiteral("the window shows no grid");
+    clientOrigin_ = window.topLeft() + *outline
+                    - QPoint(layout::kGridLeft, layout::kGridTop) * scale;
+    const QRect client(clientOrigin_, QSize(layout::kClientWidth, layout::kClientHeight) * scale);
+    if (!window.contains(client))
+        return QStringLiteral("the client area found does not lie in the window");
+    const QImage first = shotWhen([](const QImage& shot) {
+        const QRgb corner = RealGame::fill(shot, 0, 0);
+        return corner == colour::kYellow || corner == colour::kWhite;
+    });
+    const QRgb corner = RealGame::fill(first, 0, 0);
+    if (corner != colour::kYellow && corner != colour::kWhite)
+        return QStringLiteral("the window shows no puzzle");
+    return {};
+}
+
+QImage WaylandGame::shot()
+{
+    const int scale = weston_.scale();
+    return weston_.grab({clientOrigin_, QSize(layout::kClientWidth, layout::kClientHeight) * scale});
+}
+
+QImage WaylandGame::shotWhen(const std::function<bool(const QImage&)>& condition, int timeoutMs)
+{
+    QImage last;
+    const bool met = QTest::qWaitFor([&] {
+        last = shot();
+        return !last.isNull() && condition(last);
+    }, timeoutMs);
+    Q_UNUSED(met); // the caller judges the last shot itself
+    return last;
+}
+
+bool WaylandGame::click(QPoint client)
+{
+    return weston_.click(clientOrigin_ + client * weston_.scale()) && weston_.parkPointer();
+}
+
+bool WaylandGame::clickField(int row, int column)
+{
+    return click(layout::fieldCentre(row, column));
+}
+
+std::optional<WestonSession::Toplevel> WaylandGame::box()
+{
+    const qint64 pid = process_.processId();
+    for (const WestonSession::Toplevel& toplevel : weston_.toplevels())
+        if (toplevel.pid == pid && toplevel.surface != window_.surface)
+            return toplevel;
+    return std::nullopt;
+}
+
+bool WaylandGame::closeBox()
+{
+    // Weston does not always hand a new box the keyboard, and a Return then goes
+    // to the main window, which ignores it. A click on the box, away from its
+    // button (on its title bar), gives it the keyboard; Return is pressed again
+    // while the box stays.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const std::optional<WestonSession::Toplevel> open = box();
+        if (!open)
+            return true;
+        const QPoint title(open->geometry.center().x(), open->geometry.top() + 15);
+        if (!weston_.click(title * weston_.scale()) || !weston_.parkPointer()
+            || !weston_.pressKey(QStringLiteral("Return")))
+            return false;
+        if (QTest::qWaitFor([&] { return !box(); }, kAnswerMs / 10))
+            return true;
+    }
+    return false;
+}
+
+bool WaylandGame::clickCloseButton()
+{
+    // Qt's own decoration ("bradient") puts an 18-pixel close button 8 pixels
+    // from the right edge of the title bar, in the middle of its 30 pixels.
+    const QRect frame = window_.geometry;
+    const QPoint button(frame.right() - 8 - 9, frame.top() + 15);
+    return weston_.click(button * weston_.scale());
+}
+
+int WaylandGame::waitForExit(int timeoutMs)
+{
+    if (!process_.waitForFinished(timeoutMs) && isRunning())
+        return -2;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+QString WaylandGame::standardError()
+{
+    error_ += process_.readAllStandardError();
+    return QString::fromLocal8Bit(error_);
+}
+
+QString WaylandGame::standardOutput()
+{
+    output_ += process_.readAllStandardOutput();
+    return QString::fromLocal8Bit(output_);
+}
