@@ -13,8 +13,8 @@
 #include "window_record.h"
 
 #include "tests/quenlo_test_access.h"
+#include "window/tmemo.h"
 
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "quenlo_test_access.h"
 #include "window/field_colours.h"
 #include "window/layout_geometry.h"
+#include "window/tmemo.h"
 
 #include <QHash>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
