@@ -4,6 +4,8 @@
 
 // Selecting fields and writing digits with the mouse.
 #include "window/board_widgets.h"
+#include "window/field_accessibility.h"
+#include "window/spoken_texts.h"
 #include "window/tfquenlo.h"
 
 // Each routine reads the fields into the board model, applies its rule there
@@ -17,6 +19,8 @@ void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
     paintChanges(shapes, texts, before, after.board);
     selRow = after.selRow;
     selCol = after.selCol;
+    if (after.board[row][column] != before[row][column])
+        presentField(texts[row][column]);
 }
 
 void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
@@ -26,6 +30,8 @@ void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
     const PlayState after = writeNumber({before, selRow, selCol},
                                         text.isEmpty() ? kEmptyEntry : text.toInt());
     paintChanges(shapes, texts, before, after.board);
+    if (selRow >= 0 && after.board[selRow][selCol] != before[selRow][selCol])
+        presentField(texts[selRow][selCol]);
 }
 
 #define QUENLO_DEFINE_FIELD_HANDLER(r, c)                         \
@@ -56,4 +62,5 @@ void TfQuenlo::btClearAllClick(QObject*)
     paintChanges(aShapes, aLabels, before, after.board);
     iSelRow = after.selRow;
     iSelCol = after.selCol;
+    presentMessage(this, kClearedAllSpoken);
 }
