@@ -20,14 +20,18 @@ DEB_DIR ?= build-deb
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-# Debian packages the build, the game and the tests need.
+# Debian packages the build, the game and the tests need. orca and
+# speech-dispatcher: the screen reader the tests listen to, and the speech
+# server it talks to (whose generic module writes each utterance to a file).
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	xvfb xdotool openbox wmctrl fonts-dejavu-core \
 	libxcb1-dev desktop-file-utils appstream dpkg-dev file \
 	clang-tidy cppcheck \
 	qt6-gtk-platformtheme x11-xserver-utils \
 	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
-	lintian devscripts reuse dbus-daemon
+	lintian devscripts reuse dbus-daemon \
+	orca \
+	speech-dispatcher
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
