@@ -391,7 +391,7 @@ void RealWindowTest::websiteGoesToTheBrowser()
     const QString problem = game.start({}, bin);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(game.menu({"Help", "\"Mindquarry\" website"}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(calls).size() > 0, 10000);
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(calls).size() > 0; }, 10000));
     QFile log(calls);
     QVERIFY(!game.box());
     const QString responds = respondsToClicks(game);

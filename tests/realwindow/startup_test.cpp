@@ -322,8 +322,8 @@ void StartupTest::smallScreens()
     // The close box lies in the frame, at the right end of its title bar.
     const QRect onScreen(QPoint(0, 0), screen);
     // The game moves its window once the window manager has framed it.
-    QTRY_VERIFY2_WITH_TIMEOUT(onScreen.contains(frameOnRoot(x, game)),
-                              qPrintable(describe(frameOnRoot(x, game))), 10000);
+    QVERIFY2(QTest::qWaitFor([&] { return onScreen.contains(frameOnRoot(x, game)); }, 10000),
+             qPrintable(describe(frameOnRoot(x, game))));
     const QRect frame = frameOnRoot(x, game);
     // Moved just enough: its right edge within a logical pixel of the screen's,
     // the top left as it was where the window fits, i.e. at the top.
@@ -381,13 +381,17 @@ void StartupTest::keepsClearOfPanels()
     QVERIFY2(started.isEmpty(), qPrintable(started));
     const Panel panel(x.display(), strip, strut);
     // The window manager takes the panel's strip out of the work area.
-    QTRY_VERIFY_WITH_TIMEOUT(x.cardinals(x.root(), "_NET_WORKAREA").value(0) == strut[0]
-                                 && x.cardinals(x.root(), "_NET_WORKAREA").value(1) == strut[2],
-                             10000);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return x.cardinals(x.root(), "_NET_WORKAREA").value(0) == strut[0]
+                && x.cardinals(x.root(), "_NET_WORKAREA").value(1) == strut[2];
+        },
+        10000));
     RealGame game(x, gameProgram());
     const QString problem = game.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QTRY_COMPARE_WITH_TIMEOUT(frameOnRoot(x, game).topLeft(), expected, 10000);
+    (void)QTest::qWaitFor([&] { return frameOnRoot(x, game).topLeft() == expected; }, 10000);
+    QCOMPARE(frameOnRoot(x, game).topLeft(), expected);
     QVERIFY(game.closeThroughWindowManager());
     QCOMPARE(game.waitForExit(), 0);
 }
@@ -428,7 +432,8 @@ void StartupTest::browserInheritsNothing()
     QCOMPARE(started.value(QStringLiteral("QT_QPA_PLATFORM")), QStringLiteral("xcb"));
 
     QVERIFY(game.menu({"Help", "\"Mindquarry\" website"}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(noted + QStringLiteral("/done")), 10000);
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(noted + QStringLiteral("/done")); },
+                            10000));
     // Its X connection and its D-Bus connection at least.
     const QStringList sockets = openFiles(game.pid()).filter(QStringLiteral("socket:"));
     QVERIFY2(sockets.size() >= 2, qPrintable(sockets.join(' ')));

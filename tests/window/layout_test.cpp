@@ -427,7 +427,8 @@ void LayoutTest::resizingMovesNothing()
     const QRect grid = resized->shGrid00->geometry();
     for (const QSize size : {QSize(1500, 900), QSize(400, 300)}) {
         resized->resize(size);
-        QTRY_COMPARE(resized->size(), size);
+        (void)QTest::qWaitFor([&] { return resized->size() == size; });
+        QCOMPARE(resized->size(), size);
         QCOMPARE(resized->btDone->geometry(), done);
         QCOMPARE(resized->shGrid00->geometry(), grid);
         QCOMPARE(resized->edRules->width(), 1089);

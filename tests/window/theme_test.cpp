@@ -348,7 +348,7 @@ void ThemeTest::sumsFollowAPaletteChangedWhileRunning()
     QCOMPARE(sumInk().ink, kPureBlue);
 
     usePalette(QStringLiteral("dark"));
-    QTRY_VERIFY(sumInk().ink != kPureBlue);
+    QVERIFY(QTest::qWaitFor([&] { return sumInk().ink != kPureBlue; }));
     const TextReading dark = sumInk();
     QCOMPARE(dark.background, darkPalette().color(QPalette::Window));
     QVERIFY2(dark.ratio >= contrast::kMinimumForText && plainlyBlue(dark.ink),
@@ -356,7 +356,8 @@ void ThemeTest::sumsFollowAPaletteChangedWhileRunning()
     QCOMPARE(contrast::ratio(kPureBlue, dark.background) < contrast::kMinimumForText, true);
 
     usePalette(QStringLiteral("default"));
-    QTRY_COMPARE(sumInk().ink, kPureBlue);
+    (void)QTest::qWaitFor([&] { return sumInk().ink == kPureBlue; });
+    QCOMPARE(sumInk().ink, kPureBlue);
 }
 
 QTEST_MAIN(ThemeTest)

@@ -86,10 +86,12 @@ void WindowPlacementTest::placesAShownWindowOnItsScreen()
     placeOnScreen(window, layout::kWindowPosition);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.frameGeometry().topLeft(), expected);
+    (void)QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == expected; });
+    QCOMPARE(window.frameGeometry().topLeft(), expected);
     // Placed once: the player may then move it anywhere.
     window.move(-30, 500);
-    QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(-30, 500));
+    (void)QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == QPoint(-30, 500); });
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(-30, 500));
 }
 
 QTEST_MAIN(WindowPlacementTest)
