@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -28,6 +29,13 @@ QString fieldSpoken(const QString& content, int row, int column)
 // Every field of a review line, as spoken, for taking them out of the line.
 const QRegularExpression kFieldInLine(
     QStringLiteral("(given \\d|empty|\\d)(, selected)?, row \\d+, column \\d+ ?"));
+
+// How Orca presents a button it gives its focus to: Orca 43 says "push button",
+// Orca 48 "button".
+bool isButton(const QString& line, const QString& caption)
+{
+    return line == caption + QLatin1String(" push button") || line == caption + QLatin1String(" button");
+}
 
 const QString kHelpText = QStringLiteral(
     "Quenlo application help: Click the field, where you want to place a number, then click "
@@ -62,6 +70,7 @@ private:
                        int limit);
     // Presses the key and waits for the utterance that the move must cause.
     void expectSpoken(const QString& key, const QString& expected);
+    void expectButton(const QString& key, const QString& caption);
     // Flat review from the top of the window to the field: line by line down to
     // its row, then item by item along it.
     void reviewTo(int row, int column, const QString& content);
@@ -84,7 +93,9 @@ QStringList OrcaSpeechTest::press(const QString& key)
     // Orca's flat review click waits for the pointer before it reports.
     reader_->waitFor(before, [](const QString&) { return true; }, 5000);
     reader_->quiet();
-    return reader_->spoken().mid(before);
+    const QStringList said = reader_->spoken().mid(before);
+    qInfo("%s: %s", qPrintable(key), qPrintable(said.join(QStringLiteral(" | "))));
+    return said;
 }
 
 QString OrcaSpeechTest::pressUntil(const QString& key,
@@ -101,10 +112,28 @@ QString OrcaSpeechTest::pressUntil(const QString& key,
 
 void OrcaSpeechTest::expectSpoken(const QString& key, const QString& expected)
 {
-    const QStringList said = press(key);
-    QVERIFY2(said.contains(expected),
-             qPrintable(QStringLiteral("after %1 Orca said [%2], not \"%3\"")
-                            .arg(key, said.join(QStringLiteral(" | ")), expected)));
+    const qsizetype before = reader_->spoken().size();
+    press(key);
+    // A click through flat review may be reported after a pause (see initTestCase).
+    const bool heard = !reader_->waitFor(before, [&](const QString& line) {
+        return line == expected;
+    }).isNull();
+    reader_->quiet();
+    QVERIFY2(heard, qPrintable(QStringLiteral("after %1 Orca said [%2], not \"%3\"")
+                                   .arg(key, reader_->spoken().mid(before).join(QStringLiteral(" | ")),
+                                        expected)));
+}
+
+void OrcaSpeechTest::expectButton(const QString& key, const QString& caption)
+{
+    const qsizetype before = reader_->spoken().size();
+    press(key);
+    const bool heard = !reader_->waitFor(before, [&](const QString& line) {
+        return isButton(line, caption);
+    }).isNull();
+    QVERIFY2(heard, qPrintable(QStringLiteral("after %1 Orca said [%2], not the button \"%3\"")
+                                   .arg(key, reader_->spoken().mid(before).join(QStringLiteral(" | ")),
+                                        caption)));
 }
 
 void OrcaSpeechTest::initTestCase()
@@ -125,7 +154,7 @@ void OrcaSpeechTest::initTestCase()
     problem = game_->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(!reader_->waitFor(before, [](const QString& line) {
-                 return line == QLatin1String("Done push button");
+                 return isButton(line, QStringLiteral("Done"));
              }, 30000).isNull(),
              qPrintable(QStringLiteral("Orca did not present the focused button: ")
                         + reader_->spoken().join(QStringLiteral(" | "))));
@@ -184,7 +213,7 @@ void OrcaSpeechTest::flatReviewClickSelectsAnEmptyField()
 void OrcaSpeechTest::spaceOnADigitButtonWritesIt()
 {
     // "Done" has the focus, "1" is next in the tab order.
-    expectSpoken(QStringLiteral("Tab"), QStringLiteral("1 push button"));
+    expectButton(QStringLiteral("Tab"), QStringLiteral("1"));
     expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("1"), row_, column_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kLime);
     qInfo("keys typed for the first digit: %d", presses_);
@@ -201,18 +230,18 @@ void OrcaSpeechTest::theNextFieldOfTheRowIsOneStepAway()
              qPrintable(QStringLiteral("flat review did not step field by field to ") + target));
     QCOMPARE(presses_, next_ - column_);
     expectSpoken(QStringLiteral("KP_Divide"), fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
-    expectSpoken(QStringLiteral("Tab"), QStringLiteral("2 push button"));
+    expectButton(QStringLiteral("Tab"), QStringLiteral("2"));
     expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("2"), row_, next_));
     qInfo("keys typed for the next field of the row: %d", presses_);
 }
 
 void OrcaSpeechTest::overwritingClearingAndDeselectingAreSpoken()
 {
-    expectSpoken(QStringLiteral("shift+Tab"), QStringLiteral("1 push button"));
+    expectButton(QStringLiteral("shift+Tab"), QStringLiteral("1"));
     expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("1"), row_, next_));
     // From "1" the tab order runs over "2" to "9" to "Clear".
     QVERIFY(!pressUntil(QStringLiteral("Tab"), [](const QString& line) {
-                return line == QLatin1String("Clear push button");
+                return isButton(line, QStringLiteral("Clear"));
             }, 9).isNull());
     expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("empty"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
@@ -228,7 +257,7 @@ void OrcaSpeechTest::overwritingClearingAndDeselectingAreSpoken()
 
 void OrcaSpeechTest::clearAllIsSpoken()
 {
-    expectSpoken(QStringLiteral("Tab"), QStringLiteral("Clear all push button"));
+    expectButton(QStringLiteral("Tab"), QStringLiteral("Clear all"));
     expectSpoken(QStringLiteral("space"), QStringLiteral("Every field you wrote is cleared"));
     QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kWhite);
 }
@@ -244,7 +273,7 @@ void OrcaSpeechTest::newPuzzleIsSpoken()
 void OrcaSpeechTest::doneReadsTheVerdict()
 {
     QVERIFY(!pressUntil(QStringLiteral("Tab"), [](const QString& line) {
-                return line == QLatin1String("Done push button");
+                return isButton(line, QStringLiteral("Done"));
             }, 13).isNull());
     expectSpoken(QStringLiteral("space"),
                  QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !"));
