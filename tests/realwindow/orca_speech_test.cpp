@@ -71,6 +71,8 @@ private:
     // Presses the key and waits for the utterance that the move must cause.
     void expectSpoken(const QString& key, const QString& expected);
     void expectButton(const QString& key, const QString& caption);
+    // The flat review click on the item under review, and what it must cause.
+    void expectClickSpoken(const QString& expected);
     // Flat review from the top of the window to the field: line by line down to
     // its row, then item by item along it.
     void reviewTo(int row, int column, const QString& content);
@@ -136,6 +138,18 @@ void OrcaSpeechTest::expectButton(const QString& key, const QString& caption)
                                         caption)));
 }
 
+void OrcaSpeechTest::expectClickSpoken(const QString& expected)
+{
+    // Orca 43 clicks through the accessibility bus and then looks whether the
+    // pointer went there; when it looks too soon, it clicks again and runs the
+    // item's action too, and a field so clicked twice is selected and deselected.
+    // With the pointer there already it looks no further, so the review's own
+    // command puts it there first (a key the player needs no more than the mouse).
+    reader_->type({QStringLiteral("Insert+KP_Divide")});
+    reader_->quiet();
+    expectSpoken(QStringLiteral("KP_Divide"), expected);
+}
+
 void OrcaSpeechTest::initTestCase()
 {
     const QString missing = SpokenSession::missingComponent();
@@ -172,14 +186,6 @@ void OrcaSpeechTest::initTestCase()
     }
     QVERIFY2(row_ >= 0, "no row with two empty fields");
 
-    // Orca delivers its first synthesized click late, after it has pressed the
-    // object's action instead, so one click would count twice: it clicks the
-    // title first, which does nothing.
-    reader_->type({QStringLiteral("Insert+KP_Home"), QStringLiteral("KP_Page_Up"),
-                   QStringLiteral("KP_Divide")});
-    QTest::qWait(2000);
-    reader_->type({QStringLiteral("KP_Subtract")}); // back to the focus
-    reader_->quiet(1500);
 }
 
 void OrcaSpeechTest::reviewTo(int row, int column, const QString& content)
@@ -206,7 +212,7 @@ void OrcaSpeechTest::flatReviewClickSelectsAnEmptyField()
 {
     presses_ = 0;
     reviewTo(row_, column_, QStringLiteral("empty"));
-    expectSpoken(QStringLiteral("KP_Divide"), fieldSpoken(QStringLiteral("empty, selected"), row_, column_));
+    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, column_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kRed);
 }
 
@@ -229,7 +235,7 @@ void OrcaSpeechTest::theNextFieldOfTheRowIsOneStepAway()
              }, next_ - column_).isNull(),
              qPrintable(QStringLiteral("flat review did not step field by field to ") + target));
     QCOMPARE(presses_, next_ - column_);
-    expectSpoken(QStringLiteral("KP_Divide"), fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
+    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
     expectButton(QStringLiteral("Tab"), QStringLiteral("2"));
     expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("2"), row_, next_));
     qInfo("keys typed for the next field of the row: %d", presses_);
@@ -247,11 +253,11 @@ void OrcaSpeechTest::overwritingClearingAndDeselectingAreSpoken()
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
     // The review stands on the cleared field, which is white again: a click
     // selects it once more, and is spoken though Orca's focus is on it already.
-    expectSpoken(QStringLiteral("KP_Divide"), fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
+    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kRed);
     // Found again, a click on the red field deselects it.
     reviewTo(row_, next_, QStringLiteral("empty, selected"));
-    expectSpoken(QStringLiteral("KP_Divide"), fieldSpoken(QStringLiteral("empty"), row_, next_));
+    expectClickSpoken(fieldSpoken(QStringLiteral("empty"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
 }
 
