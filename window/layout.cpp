@@ -9,15 +9,14 @@
 #include "window/layout_geometry.h"
 #include "window/message_texts.h"
 #include "window/tfquenlo.h"
+#include "window/tmemo.h"
 #include "window/tshape.h"
 #include "window/tstatictext.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStringList>
 
 namespace {
@@ -89,22 +88,12 @@ TStaticText* makeText(QWidget* parent, const QString& name, const QRect& geometr
     return text;
 }
 
-QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geometry,
-                         const QStringList& lines)
+TMemo* makeMemo(QWidget* parent, const QString& name, const QRect& geometry,
+               const QStringList& lines)
 {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new TMemo(lines.join('\n'), kCream, kInk, parent);
     memo->setObjectName(name);
     memo->setGeometry(geometry);
-    memo->setPlainText(lines.join('\n'));
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, kCream);
-    palette.setColor(QPalette::Text, kInk);
-    memo->setPalette(palette);
     return memo;
 }
 

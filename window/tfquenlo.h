@@ -19,8 +19,8 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
 class QPushButton;
+class TMemo;
 class TShape;
 class TStaticText;
 
@@ -68,8 +68,8 @@ public:
 #define QUENLO_DECLARE_SUM(c) TStaticText* laSum##c = nullptr;
     QUENLO_FOR_EACH_COLUMN(QUENLO_DECLARE_SUM)
 #undef QUENLO_DECLARE_SUM
-    QPlainTextEdit* edHelp = nullptr;
-    QPlainTextEdit* edRules = nullptr;
+    TMemo* edHelp = nullptr;
+    TMemo* edRules = nullptr;
     QPushButton* btDone = nullptr;
     QPushButton* btShow = nullptr;
     QPushButton* btClearAll = nullptr;

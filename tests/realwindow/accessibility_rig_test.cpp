@@ -7,7 +7,9 @@
 // launcher. atspi_probe.py reads and presses through the bus; what it reads is
 // held against screenshots.
 #include "real_game.h"
+#include "tests/drawn_lines.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
@@ -33,6 +35,19 @@ struct Accessible {
     bool has(const char* state) const { return states.contains(QLatin1String(state)); }
 };
 using Tree = QList<Accessible>;
+
+// A multi-line text as a reader walks it, line by line, places on the screen.
+struct MultiLineText {
+    QString text;
+    QRect extents;
+    QList<ReadLine> lines;
+};
+
+QRect rectOf(const QJsonValue& value)
+{
+    const QJsonArray numbers = value.toArray();
+    return {numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt()};
+}
 
 // The game's accessible objects through the bus, and their press actions.
 class ScreenReader {
@@ -60,6 +75,33 @@ public:
         if (problem.isEmpty() && objects.isEmpty())
             problem = QStringLiteral("the probe found no objects");
         return objects;
+    }
+
+    // Every multi-line text with its lines, or none and the problem.
+    QList<MultiLineText> lines(QString& problem) const
+    {
+        QByteArray output;
+        problem = probe({QStringLiteral("lines")}, output);
+        QList<MultiLineText> texts;
+        for (const QByteArray& line : output.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QJsonObject object = QJsonDocument::fromJson(line).object();
+            MultiLineText text{object[QLatin1String("text")].toString(),
+                               rectOf(object[QLatin1String("extents")]), {}};
+            for (const auto& value : object[QLatin1String("lines")].toArray()) {
+                const QJsonObject read = value.toObject();
+                ReadLine readLine{read[QLatin1String("start")].toInt(),
+                                  read[QLatin1String("end")].toInt(),
+                                  read[QLatin1String("string")].toString(),
+                                  rectOf(read[QLatin1String("range")]), {}};
+                for (const auto& character : read[QLatin1String("chars")].toArray())
+                    readLine.characters.append(rectOf(character));
+                text.lines.append(readLine);
+            }
+            texts.append(text);
+        }
+        return texts;
     }
 
     // Runs the press action of the one object of that name; empty or the problem.
@@ -90,6 +132,41 @@ private:
 
     QString display_;
     qint64 pid_;
+};
+
+// A screen reader's ear on the bus: a client with event listeners, for as long
+// as it lives. With one on the bus, Qt hands every key press to the registry
+// before the game sees it, as it does under Orca.
+class Listener {
+public:
+    explicit Listener(const XSession& x)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), x.display());
+        process_.setProcessEnvironment(environment);
+        startTiedToDriver(process_, QStringLiteral(QUENLO_PYTHON),
+                          {QStringLiteral(QUENLO_ATSPI_PROBE), QStringLiteral("listen")});
+    }
+    ~Listener()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(10000))
+            process_.kill();
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    bool listening()
+    {
+        return QTest::qWaitFor([&] {
+            process_.waitForReadyRead(100);
+            return process_.readAllStandardOutput().contains("listening")
+                   || process_.state() == QProcess::NotRunning;
+        }, kProbeMs) && process_.state() == QProcess::Running;
+    }
+
+private:
+    QProcess process_;
 };
 
 bool anyBlue(const QImage& shot, const QRect& box)
@@ -251,6 +328,7 @@ private slots:
     void namesOfANewPuzzleMatchTheScreen();
     void pressSelectsAndDigitButtonsWrite();
     void otherControlsAndTheMessageBox();
+    void memoLinesStandWhereTheyAreDrawn();
 
 private:
     // A game on the bus, with a reader for it.
@@ -286,6 +364,12 @@ void AccessibilityRigTest::cleanupTestCase()
 void AccessibilityRigTest::startGame(RealGame& game)
 {
     game.setEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    // Under the sanitizers: whole allocation stacks, which the one leak
+    // suppression for Qt's accessibility bridge needs (tests/stress/lsan.supp).
+    if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        game.setEnvironment(QStringLiteral("ASAN_OPTIONS"),
+                            qEnvironmentVariable("ASAN_OPTIONS")
+                                + QStringLiteral(":fast_unwind_on_malloc=0"));
     const QString problem = game.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
@@ -410,6 +494,8 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
 // as Qt's own widgets give them.
 void AccessibilityRigTest::otherControlsAndTheMessageBox()
 {
+    Listener listener(x_);
+    QVERIFY(listener.listening());
     RealGame game(x_, QStringLiteral(QUENLO_GAME_PATH));
     startGame(game);
     const ScreenReader reader(x_, game.pid());
@@ -451,6 +537,56 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
         return object.role == QLatin1String("alert") && object.name == QLatin1String("Quenlo");
     }));
     QVERIFY(game.closeBox());
+
+    // Boxes from the menu, closed by the keyboard as well: each Return that
+    // closes a box leaves its release to a window that is gone, while Qt holds
+    // the key for the reader. The game still ends cleanly afterwards.
+    for (int box = 0; box < 5; ++box) {
+        QVERIFY(game.menu({QStringLiteral("Help"), QStringLiteral("Source and copyright")}));
+        QVERIFY(QTest::qWaitFor([&] { return game.box().has_value(); }, 20000));
+        QVERIFY(game.closeBox());
+    }
+    QVERIFY(game.closeThroughWindowManager());
+    QCOMPARE(game.waitForExit(), 0);
+}
+
+// A reader's review of the window walks the memos line by line, placing each
+// line by its extents among the other controls: each line must be reported
+// where it is drawn, below the one before it, so that the help reads in its
+// own order from top to bottom beside the grid.
+void AccessibilityRigTest::memoLinesStandWhereTheyAreDrawn()
+{
+    RealGame game(x_, QStringLiteral(QUENLO_GAME_PATH));
+    startGame(game);
+    const ScreenReader reader(x_, game.pid());
+    QString problem;
+    const QList<MultiLineText> texts = reader.lines(problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QImage shot = game.shot();
+    const QPoint origin = game.clientOrigin();
+
+    QCOMPARE(texts.size(), 2);
+    for (const auto& [memo, first] : {std::pair{kRules, "Quenlo rules:"},
+                                      std::pair{kHelp, "Quenlo application help:"}}) {
+        const QLatin1String heading(first);
+        const auto text = std::ranges::find_if(texts, [heading](const MultiLineText& candidate) {
+            return candidate.text.startsWith(heading);
+        });
+        QVERIFY2(text != texts.end(), first);
+        QCOMPARE(text->extents.translated(-origin), memo);
+        QList<ReadLine> lines = text->lines;
+        for (ReadLine& line : lines) {
+            line.box.translate(-origin);
+            for (QRect& character : line.characters)
+                character.translate(-origin);
+        }
+        // Inside the frame the memo's ground is cream; only the text draws on it.
+        const QRect inside = memo.adjusted(3, 3, -3, -3);
+        problem = linesAgainstInk(lines, shot, inside, shot.pixel(inside.topLeft()));
+        QVERIFY2(problem.isEmpty(), qPrintable(QLatin1String(first) + QLatin1String(": ") + problem));
+        QCOMPARE(wordsOf(lines), text->text.split(QRegularExpression(QStringLiteral("\\s+")),
+                                                  Qt::SkipEmptyParts));
+    }
 }
 
 QTEST_GUILESS_MAIN(AccessibilityRigTest)

@@ -120,7 +120,6 @@ private slots:
     void websiteGoesToTheBrowser();
     void exitFromTheMenu();
     void randomPlay();
-    void screenshotForTheReadme();
 
 private:
     XSession x_;
@@ -444,36 +443,6 @@ void RealWindowTest::randomPlay()
     QVERIFY2(coverage.phases[static_cast<std::size_t>(Phase::Failed)] > 0
                  && coverage.phases[static_cast<std::size_t>(Phase::Revealed)] > 0,
              qPrintable(coverage.describe()));
-}
-
-// With QUENLO_SCREENSHOT=file.png, writes a picture of the window in play.
-void RealWindowTest::screenshotForTheReadme()
-{
-    const QString target = qEnvironmentVariable("QUENLO_SCREENSHOT");
-    if (target.isEmpty())
-        QSKIP("QUENLO_SCREENSHOT names no file");
-    RealGame game(x_, gameProgram());
-    const QString problem = game.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // A few digits written across the grid, one more field selected.
-    const QStringList letters = fieldLetters(game.shot());
-    QPoint field{-1, -1};
-    for (const int digit : {4, 7, 1, 6, -1}) {
-        for (int skip = 0; skip < 4; ++skip)
-            field = firstField(letters, QStringLiteral("W"), field);
-        QVERIFY(field.x() >= 0);
-        QVERIFY(game.clickField(field.y(), field.x()));
-        if (digit >= 0)
-            QVERIFY(game.clickButton(digitButton(digit)));
-    }
-    // The window with its menu bar, the pointer out of the picture.
-    QVERIFY(game.movePointerAway());
-    QVERIFY(game.settle());
-    const QImage picture = x_.grab(game.windowGeometry());
-    QVERIFY(picture.save(target, "PNG"));
-    qInfo("wrote %s", qPrintable(target));
-    QVERIFY(game.closeThroughWindowManager());
-    QCOMPARE(game.waitForExit(), 0);
 }
 
 QTEST_GUILESS_MAIN(RealWindowTest)

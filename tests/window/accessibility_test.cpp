@@ -7,11 +7,11 @@
 #include "quenlo_test_access.h"
 #include "window/control_lookup.h"
 #include "window/field_colours.h"
+#include "window/tmemo.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>

@@ -6,13 +6,13 @@
 #include "quenlo_test_access.h"
 #include "window/control_lookup.h"
 #include "window/field_colours.h"
+#include "window/tmemo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -64,8 +64,8 @@ void LayoutTest::controlGeometry_data()
     for (int c = 0; c < kColumns; ++c)
         add(QStringLiteral("laSum%1").arg(c), "TStaticText", {8 + 60 * c, 532, 60, 40});
     add("StaticText1", "TStaticText", {350, 6, 406, 30});
-    add("edRules", "QPlainTextEdit", {8, 51, 1089, 157});
-    add("edHelp", "QPlainTextEdit", {624, 224, 473, 200});
+    add("edRules", "TMemo", {8, 51, 1089, 157});
+    add("edHelp", "TMemo", {624, 224, 473, 200});
     add("bt0", "QPushButton", {624, 440, 31, 31});
     for (int d = 1; d <= 9; ++d)
         add(QStringLiteral("bt%1").arg(d), "QPushButton", {664 + 38 * (d - 1), 440, 31, 31});

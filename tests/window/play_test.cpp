@@ -8,8 +8,8 @@
 #include "quenlo_test_access.h"
 #include "window/field_colours.h"
 #include "window/layout_geometry.h"
+#include "window/tmemo.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 

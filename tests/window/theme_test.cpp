@@ -11,11 +11,11 @@
 #include "window/contrast.h"
 #include "window/field_colours.h"
 #include "window/layout_geometry.h"
+#include "window/tmemo.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 

@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "window/memo_accessibility.h"
+
+#include "window/tmemo.h"
+
+#include <QAccessibleWidget>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Read-only, multi-line text as Qt's plain text box presents it (its role,
+// states and children), with the places taken from the memo's drawn lines.
+// Lines follow Qt's text cursor: a line leaves out the space it wraps at and
+// its paragraph's end, and a reader asking at one of those gets that line.
+class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit MemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? memo()->toPlainText() : QAccessibleWidget::text(kind);
+    }
+
+    // The text interface.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return memo()->toPlainText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return memo()->textLength(); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QRect box = memo()->characterBox(offset);
+        return box.isNull() ? box : box.translated(memo()->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return memo()->characterAt(memo()->viewport()->mapFromGlobal(point));
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        return lineText(lineAround(offset), startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
+                                                              endOffset);
+        const std::optional<TMemo::Line> line = lineAround(offset);
+        // The line before starts one character before this line's start, at the latest.
+        return lineText(line && line->start > 0 ? memo()->lineAt(line->start - 1) : std::nullopt,
+                        startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
+                                                             endOffset);
+        // The next line starts after this line's wrapping space or paragraph end.
+        const std::optional<TMemo::Line> line = lineAround(offset);
+        std::optional<TMemo::Line> next;
+        if (line)
+            for (int after = line->end; !next && after < characterCount(); ++after)
+                if (const std::optional<TMemo::Line> candidate = memo()->lineAt(after);
+                    candidate && candidate->start != line->start)
+                    next = candidate;
+        return lineText(next, startOffset, endOffset);
+    }
+
+    // The selection is the one a mouse makes; the memo takes no typing.
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        const QTextCursor cursor = memo()->textCursor();
+        const bool selected = index == 0 && cursor.hasSelection();
+        *startOffset = selected ? cursor.selectionStart() : 0;
+        *endOffset = selected ? cursor.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor cursor = memo()->textCursor();
+        cursor.clearSelection();
+        memo()->setTextCursor(cursor);
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(clamped(startOffset));
+        cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+        memo()->setTextCursor(cursor);
+    }
+    int cursorPosition() const override { return memo()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(clamped(position));
+        memo()->setTextCursor(cursor);
+    }
+    // The memo shows all its text at once: there is nothing to scroll to.
+    void scrollToSubstring(int, int) override {}
+    // One run of the memo's one font, with nothing to tell beyond the defaults.
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    TMemo* memo() const { return static_cast<TMemo*>(widget()); }
+    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+    // The line at offset; at the end of the text, the last line.
+    std::optional<TMemo::Line> lineAround(int offset) const
+    {
+        return memo()->lineAt(std::clamp(offset, 0, std::max(0, characterCount() - 1)));
+    }
+
+    QString lineText(const std::optional<TMemo::Line>& line, int* startOffset, int* endOffset) const
+    {
+        *startOffset = line ? line->start : -1;
+        *endOffset = line ? line->end : -1;
+        return line ? text(line->start, line->end) : QString();
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* memoAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(TMemo::staticMetaObject.className()) || !object
+        || !object->isWidgetType())
+        return nullptr;
+    return new MemoAccessible(static_cast<TMemo*>(object));
+}
