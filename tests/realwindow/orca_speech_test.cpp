@@ -34,7 +34,8 @@ const QRegularExpression kFieldInLine(
 // Orca 48 "button".
 bool isButton(const QString& line, const QString& caption)
 {
-    return line == caption + QLatin1String(" push button") || line == caption + QLatin1String(" button");
+    const QString said = SpokenSession::plain(line);
+    return said == caption + QLatin1String(" push button") || said == caption + QLatin1String(" button");
 }
 
 const QString kHelpText = QStringLiteral(
@@ -118,7 +119,7 @@ void OrcaSpeechTest::expectSpoken(const QString& key, const QString& expected)
     press(key);
     // A click through flat review may be reported after a pause (see initTestCase).
     const bool heard = !reader_->waitFor(before, [&](const QString& line) {
-        return line == expected;
+        return SpokenSession::plain(line) == expected;
     }).isNull();
     reader_->quiet();
     QVERIFY2(heard, qPrintable(QStringLiteral("after %1 Orca said [%2], not \"%3\"")
@@ -201,7 +202,7 @@ void OrcaSpeechTest::reviewTo(int row, int column, const QString& content)
     const QString target = fieldSpoken(content, row, column);
     if (column > 0)
         QVERIFY2(!pressUntil(QStringLiteral("KP_Right"), [&](const QString& line) {
-                     return line == target;
+                     return SpokenSession::plain(line) == target;
                  }, column).isNull(),
                  qPrintable(QStringLiteral("flat review did not step field by field to ") + target));
     qInfo("flat review: %d keys to row %d, %d more to column %d", lineKeys, row + 1,
@@ -231,7 +232,7 @@ void OrcaSpeechTest::theNextFieldOfTheRowIsOneStepAway()
     // The review goes on from the field just written, one field a step.
     const QString target = fieldSpoken(QStringLiteral("empty"), row_, next_);
     QVERIFY2(!pressUntil(QStringLiteral("KP_Right"), [&](const QString& line) {
-                 return line == target;
+                 return SpokenSession::plain(line) == target;
              }, next_ - column_).isNull(),
              qPrintable(QStringLiteral("flat review did not step field by field to ") + target));
     QCOMPARE(presses_, next_ - column_);

@@ -184,13 +184,16 @@ QStringList SpokenSession::spoken() const
         return {};
     QStringList lines;
     for (const QByteArray& line : file.readAll().split('\n')) {
-        QString text = QString::fromUtf8(line).trimmed();
-        if (text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1String("..")))
-            text.chop(1);
+        const QString text = QString::fromUtf8(line).trimmed();
         if (!text.isEmpty())
             lines << text;
     }
     return lines;
+}
+
+QString SpokenSession::plain(const QString& utterance)
+{
+    return utterance.endsWith(QLatin1Char('.')) ? utterance.chopped(1) : utterance;
 }
 
 bool SpokenSession::type(const QStringList& keys)

@@ -29,9 +29,10 @@ public:
     // spoken. Returns an empty string or what went wrong.
     QString start();
 
-    // Every utterance so far, one a line, trimmed, without the full stop Orca
-    // puts after an object it presents.
+    // Every utterance so far, one a line, trimmed.
     QStringList spoken() const;
+    // An utterance without the full stop Orca puts after an object it presents.
+    static QString plain(const QString& utterance);
     // Sends keys by their X names through the X server, as typed; "Insert+KP_Home"
     // holds Orca's modifier.
     bool type(const QStringList& keys);
