@@ -23,7 +23,9 @@ DEB_DIR ?= build-deb
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-# Debian packages the build, the game and the tests need.
+# Debian packages the build, the game and the tests need. orca and
+# speech-dispatcher: the screen reader the tests listen to, and the speech
+# server it talks to (whose generic module writes each utterance to a file).
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	xvfb xdotool openbox wmctrl fonts-dejavu-core \
 	libxcb1-dev desktop-file-utils appstream dpkg-dev file \
@@ -32,6 +34,8 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
 	lintian devscripts reuse dbus-daemon \
 	weston qt6-wayland # the real-window rig's Wayland leg: a compositor nested in Xvfb, Qt's Wayland plugin
+# The real-window test with a screen reader: Orca, speaking through speech-dispatcher.
+PACKAGES += orca speech-dispatcher
 # The start-up benchmark counts instructions with callgrind.
 PACKAGES += valgrind
 

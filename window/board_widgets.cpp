@@ -31,19 +31,22 @@ Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts)
     return board;
 }
 
-void playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow, int& selCol,
-                  const PlayRule& rule)
+ChangedFields playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow,
+                           int& selCol, const PlayRule& rule)
 {
     const Board before = readBoard(shapes, texts);
     const PlayState after = rule({before, selRow, selCol});
+    ChangedFields changed{};
     for (int row = 0; row < kMaxRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            if (after.board[row][column] != before[row][column])
+            changed[row][column] = after.board[row][column] != before[row][column];
+            if (changed[row][column])
                 paint(shapes[row][column], texts[row][column], after.board[row][column]);
         }
     }
     selRow = after.selRow;
     selCol = after.selCol;
+    return changed;
 }
 
 void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts, const Board& board, int rows)

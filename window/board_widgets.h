@@ -10,14 +10,20 @@
 #include "puzzle/board.h"
 #include "window/tfquenlo.h"
 
+#include <array>
 #include <functional>
 
 using PlayRule = std::function<quenlo::rules::PlayState(quenlo::rules::PlayState)>;
 
+// Which fields a rule changed, by row and column.
+using ChangedFields =
+    std::array<std::array<bool, quenlo::rules::kColumns>, quenlo::rules::kMaxRows>;
+
 // Reads rows 0..5 and the selection into the model, applies the rule, paints
 // every field the rule changed (nothing else on screen is touched) and copies
 // the selection back. The matrices stay as they are; their widgets change.
-void playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow, int& selCol,
+// Returns the fields it changed, so that a screen reader can be told of them.
+ChangedFields playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow, int& selCol,
                   const PlayRule& rule);
 
 // Paints rows 0..rows-1 of the board, every field.

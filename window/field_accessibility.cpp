@@ -9,8 +9,11 @@
 #include "window/tstatictext.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QPointer>
+
+#include <array>
 
 namespace {
 
@@ -31,7 +34,7 @@ public:
     {
         if (!isField())
             return QStringLiteral("Column %1 sum: %2").arg(column_ + 1).arg(text_->text());
-        return QStringLiteral("Row %1, column %2: %3").arg(row_ + 1).arg(column_ + 1).arg(content());
+        return QStringLiteral("%1, row %2, column %3").arg(content()).arg(row_ + 1).arg(column_ + 1);
     }
 
     // Tells the screen reader the name has changed; Qt widgets do the same for theirs.
@@ -80,9 +83,11 @@ public:
     {
     }
 
+    // A field is an item, not a button or a label: a screen reader's flat review
+    // splits those into words, and steps over an item's name in one go.
     QAccessible::Role role() const override
     {
-        return isField() ? QAccessible::Button : QAccessible::StaticText;
+        return isField() ? QAccessible::ListItem : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
@@ -93,18 +98,23 @@ public:
         return description ? description->name() : staticText()->text();
     }
 
+    // A hidden field offers nothing and does nothing, as it takes no click.
     QStringList actionNames() const override
     {
-        return isField() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+        if (isField())
+            return widget()->isVisible() ? QStringList{pressAction()} : QStringList{};
+        return QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& actionName) override
     {
-        // The same signal as a click, so the same handler decides, given fields included.
-        if (isField() && actionName == pressAction())
-            emit staticText()->clicked();
-        else
+        if (!isField()) {
             QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // The same signal as a click, so the same handler decides, given fields included.
+        if (actionName == pressAction() && widget()->isVisible())
+            emit staticText()->clicked();
     }
 
 private:
@@ -116,18 +126,102 @@ private:
     }
 };
 
-QAccessibleInterface* staticTextFactory(const QString& className, QObject* object)
+// A window's voice for what no single control shows: a message about the whole
+// board, read when it gains the screen reader's focus. It is a child of the
+// window, as a reader takes an object outside the window's tree for a dead one,
+// but it is never shown, so no review of the window meets it.
+class Herald : public QWidget {
+    Q_OBJECT
+public:
+    explicit Herald(QWidget* window) : QWidget(window)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    QString message;
+};
+
+class HeraldAccessible : public QAccessibleWidget {
+public:
+    explicit HeraldAccessible(Herald* herald) : QAccessibleWidget(herald, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<const Herald*>(widget())->message : QString();
+    }
+};
+
+// Hands the screen reader's focus, not the keyboard's, to what a move changed.
+// A screen reader presents an object when it gains that focus, but not one that
+// has it already, so the presenter remembers what it gave the focus to last,
+// until the keyboard focus moves (Qt then hands the reader's focus on itself).
+class Presenter : public QObject {
+    Q_OBJECT
+public:
+    explicit Presenter(QWidget* window)
+        : QObject(window), heralds_{new Herald(window), new Herald(window)}
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this] { last_ = nullptr; });
+    }
+
+    static Presenter* of(QWidget* window)
+    {
+        auto* presenter = window->findChild<Presenter*>(QString(), Qt::FindDirectChildrenOnly);
+        return presenter ? presenter : new Presenter(window);
+    }
+
+    void presentField(TStaticText* text)
+    {
+        if (last_ != text) {
+            focus(text);
+            return;
+        }
+        // The field has the focus already. Qt 6.8 sends the new name with the
+        // name change, which a reader presents for the object with its focus;
+        // Qt 6.4 sent the object in its place, so a herald speaks the name.
+        if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 8, 0)) {
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(text);
+            speak(field ? field->text(QAccessible::Name) : QString());
+        }
+    }
+
+    // Two heralds take turns, so that the one to speak never has the focus already.
+    void speak(const QString& message)
+    {
+        Herald* herald = heralds_[0] == last_ ? heralds_[1] : heralds_[0];
+        herald->message = message;
+        focus(herald);
+    }
+
+private:
+    void focus(QObject* object)
+    {
+        QAccessibleEvent event(object, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+        last_ = object;
+    }
+
+    std::array<Herald*, 2> heralds_;
+    QPointer<QObject> last_;
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(TStaticText::staticMetaObject.className()))
-        return nullptr;
-    auto* text = qobject_cast<TStaticText*>(object);
-    return text ? new StaticTextAccessible(text) : nullptr;
+    if (className == QLatin1String(TStaticText::staticMetaObject.className())) {
+        auto* text = qobject_cast<TStaticText*>(object);
+        return text ? new StaticTextAccessible(text) : nullptr;
+    }
+    if (className == QLatin1String(Herald::staticMetaObject.className())) {
+        auto* herald = qobject_cast<Herald*>(object);
+        return herald ? new HeraldAccessible(herald) : nullptr;
+    }
+    return nullptr;
 }
 
 void installFactoryOnce()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(&staticTextFactory);
+        QAccessible::installFactory(&factory);
         return true;
     }();
     Q_UNUSED(installed);
@@ -148,6 +242,22 @@ void describeSum(TStaticText* text, int column)
     installFactoryOnce();
     auto* description = new TextDescription(text, nullptr, -1, column);
     QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
+}
+
+void presentField(TStaticText* text)
+{
+    if (!QAccessible::isActive())
+        return;
+    installFactoryOnce();
+    Presenter::of(text->window())->presentField(text);
+}
+
+void presentMessage(QWidget* window, const QString& message)
+{
+    if (!QAccessible::isActive())
+        return;
+    installFactoryOnce();
+    Presenter::of(window)->speak(message);
 }
 
 #include "field_accessibility.moc"

@@ -4,7 +4,9 @@
 
 // Selecting fields and writing digits with the mouse.
 #include "window/board_widgets.h"
+#include "window/field_accessibility.h"
 #include "window/field_colours.h"
+#include "window/spoken_texts.h"
 #include "window/tfquenlo.h"
 
 namespace rules = quenlo::rules;
@@ -12,18 +14,23 @@ namespace rules = quenlo::rules;
 void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
                  int& selRow, int& selCol)
 {
-    playOnFields(shapes, texts, selRow, selCol, [row, column](rules::PlayState play) {
-        return rules::clickField(play, row, column);
-    });
+    const ChangedFields changed =
+        playOnFields(shapes, texts, selRow, selCol, [row, column](rules::PlayState play) {
+            return rules::clickField(play, row, column);
+        });
+    if (changed[row][column])
+        presentField(texts[row][column]);
 }
 
 void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
                  int selRow, int selCol)
 {
     // Writing leaves the selection as it is; the copies take it back.
-    playOnFields(shapes, texts, selRow, selCol, [digit = digitOf(text)](rules::PlayState play) {
-        return rules::enterDigit(play, digit);
-    });
+    const ChangedFields changed = playOnFields(
+        shapes, texts, selRow, selCol,
+        [digit = digitOf(text)](rules::PlayState play) { return rules::enterDigit(play, digit); });
+    if (selRow >= 0 && changed[selRow][selCol])
+        presentField(texts[selRow][selCol]);
 }
 
 #define QUENLO_DEFINE_FIELD_HANDLER(r, c)                         \
@@ -52,4 +59,5 @@ void TfQuenlo::btClearAllClick(QObject*)
     playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](rules::PlayState play) {
         return rules::clearAll(play, iRows);
     });
+    presentMessage(this, kClearedAllSpoken);
 }

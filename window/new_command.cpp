@@ -5,7 +5,9 @@
 // Puzzle > New: a fresh random puzzle of the chosen size and level.
 #include "puzzle/new_puzzle.h"
 #include "window/board_widgets.h"
+#include "window/field_accessibility.h"
 #include "window/layout_geometry.h"
+#include "window/spoken_texts.h"
 #include "window/tfquenlo.h"
 #include "window/tshape.h"
 #include "window/tstatictext.h"
@@ -49,4 +51,5 @@ void TfQuenlo::mPuzzleNewClick(QObject*)
     btDone->setEnabled(true);
     btClearAll->setEnabled(true);
     btShow->setEnabled(false);
+    presentMessage(this, newPuzzleSpoken(iRows));
 }

@@ -4,6 +4,8 @@
 
 // Show: reveals the stored solution after a failed check.
 #include "window/board_widgets.h"
+#include "window/field_accessibility.h"
+#include "window/spoken_texts.h"
 #include "window/tfquenlo.h"
 
 #include <QPushButton>
@@ -16,4 +18,5 @@ void TfQuenlo::btShowClick(QObject*)
         return quenlo::rules::reveal(play, iRows, aGrid);
     });
     btShow->setEnabled(false);
+    presentMessage(this, kSolutionShownSpoken);
 }

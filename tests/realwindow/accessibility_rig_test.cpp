@@ -178,25 +178,31 @@ bool anyBlue(const QImage& shot, const QRect& box)
     return false;
 }
 
-QString fieldPrefix(int row, int column)
+// A field's name: what it shows, then where it is.
+QString fieldPlace(int row, int column)
 {
-    return QStringLiteral("Row %1, column %2: ").arg(row + 1).arg(column + 1);
+    return QStringLiteral(", row %1, column %2").arg(row + 1).arg(column + 1);
+}
+QString fieldName(const QString& content, int row, int column)
+{
+    return content + fieldPlace(row, column);
 }
 
-// The one object of the field, or null and the problem.
+// The one object of the field, or null and the problem. The window's hidden
+// filler that speaks for a field keeps the field's name, and is no field.
 const Accessible* field(const Tree& tree, int row, int column, QString& problem)
 {
-    const QString prefix = fieldPrefix(row, column);
+    const QString place = fieldPlace(row, column);
     const Accessible* found = nullptr;
     int count = 0;
     for (const Accessible& object : tree) {
-        if (object.name.startsWith(prefix)) {
+        if (object.name.endsWith(place) && object.role != QLatin1String("filler")) {
             found = &object;
             ++count;
         }
     }
     if (count != 1)
-        problem = QStringLiteral("%1 objects named \"%2...\"").arg(count).arg(prefix);
+        problem = QStringLiteral("%1 objects named \"...%2\"").arg(count).arg(place);
     return count == 1 ? found : nullptr;
 }
 
@@ -204,7 +210,7 @@ QString content(const Tree& tree, int row, int column)
 {
     QString problem;
     const Accessible* object = field(tree, row, column, problem);
-    return object ? object->name.mid(fieldPrefix(row, column).size()) : problem;
+    return object ? object->name.chopped(fieldPlace(row, column).size()) : problem;
 }
 
 const Accessible* named(const Tree& tree, const QString& name)
@@ -260,7 +266,9 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
                 return problem;
             if (object->has("showing") != (r < rows))
                 return QStringLiteral("%1 %2 showing").arg(object->name, r < rows ? "not" : "is");
-            if (object->actions != QStringList{QStringLiteral("Press")} || object->has("focusable"))
+            // A hidden field offers no action, as it takes no click.
+            const QStringList actions = r < rows ? QStringList{QStringLiteral("Press")} : QStringList{};
+            if (object->actions != actions || object->has("focusable"))
                 return QStringLiteral("%1 has actions %2, states %3")
                     .arg(object->name, object->actions.join(','), object->states.join(','));
             if (r >= rows)
@@ -277,9 +285,10 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
                 return object->name + QStringLiteral(": ") + problem;
         }
     }
+    static const QRegularExpression anyField(QStringLiteral(", row \\d+, column \\d+$"));
     int fields = 0;
     for (const Accessible& object : tree)
-        fields += object.name.startsWith(QLatin1String("Row "));
+        fields += anyField.match(object.name).hasMatch() && object.role != QLatin1String("filler");
     if (fields != kRows * kColumns)
         return QStringLiteral("%1 field objects").arg(fields);
 
@@ -441,7 +450,7 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
         return problem.isEmpty() ? content(tree, r, c) : problem;
     };
 
-    problem = reader.press(fieldPrefix(r, c) + "empty");
+    problem = reader.press(fieldName(QStringLiteral("empty"), r, c));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(RealGame::fill(game.shot(), r, c), colour::kRed);
     QCOMPARE(said(), QStringLiteral("empty, selected"));
@@ -472,7 +481,7 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
     const QRect grid = square(0, 0).united(square(kRows - 1, kColumns - 1));
     const QImage before = game.shot().copy(grid);
     const QString givenName = content(atStart, given.y(), given.x());
-    problem = reader.press(fieldPrefix(given.y(), given.x()) + givenName);
+    problem = reader.press(fieldName(givenName, given.y(), given.x()));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(game.shot().copy(grid), before);
     const Tree after = reader.tree(problem);
@@ -480,7 +489,7 @@ void AccessibilityRigTest::pressSelectsAndDigitButtonsWrite()
     QCOMPARE(content(after, r, c), QStringLiteral("7"));
 
     // Pressed again, the written field is selected with its digit.
-    problem = reader.press(fieldPrefix(r, c) + "7");
+    problem = reader.press(fieldName(QStringLiteral("7"), r, c));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(RealGame::fill(game.shot(), r, c), colour::kRed);
     QCOMPARE(said(), QStringLiteral("7, selected"));

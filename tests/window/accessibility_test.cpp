@@ -11,6 +11,7 @@
 #include "window/tmemo.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHash>
 #include <QMenu>
 #include <QPushButton>
@@ -126,13 +127,13 @@ void play(const Game& game, const QString& steps, Field target)
     });
 }
 
-// The name a field must have, as a pattern: CONTENT may use D for the digit the
-// field shows.
+// The name a field must have, as a pattern: what it shows first, CONTENT, which
+// may use D for the digit the field shows; where it is after.
 QRegularExpression expectedName(Field f, const QString& content, const QString& digit)
 {
-    QString pattern = QRegularExpression::escape(
-        QStringLiteral("Row %1, column %2: ").arg(f.row + 1).arg(f.column + 1));
-    pattern += QString(content).replace('D', QRegularExpression::escape(digit));
+    QString pattern = QString(content).replace('D', QRegularExpression::escape(digit));
+    pattern += QRegularExpression::escape(
+        QStringLiteral(", row %1, column %2").arg(f.row + 1).arg(f.column + 1));
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
@@ -146,6 +147,28 @@ void recordNameChange(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::NameChanged)
         nameEvents.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+}
+
+// What a screen reader is handed its focus on, with the name it then reads.
+QList<NameEvent> focusEvents;
+void recordFocus(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus)
+        focusEvents.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+}
+
+// Runs the script with a screen reader's updates switched on, handing each to `handler`.
+void playListened(const Game& game, const QString& script, Field target,
+                  QAccessible::UpdateHandler handler)
+{
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!platform)
+        qFatal("no platform accessibility");
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(handler);
+    play(game, script, target);
+    QAccessible::installUpdateHandler(nullptr);
+    platform->setActive(false);
 }
 
 } // namespace
@@ -162,6 +185,9 @@ private slots:
     void pressOnAGivenChangesNothing();
     void nameChangesAreAnnounced_data();
     void nameChangesAreAnnounced();
+    void hiddenFieldRefusesEveryAction();
+    void movesArePresented_data();
+    void movesArePresented();
     void otherControlsKeepTheirNames();
 };
 
@@ -254,11 +280,14 @@ void AccessibilityTest::newPuzzleNamesEveryFieldAndSum()
         sums << match.captured(2).toInt();
     }
     play(game, "D S", {});
-    static const QRegularExpression digitAtEnd(QStringLiteral("(\\d)$"));
+    static const QRegularExpression shownDigit(QStringLiteral("^(?:given )?(\\d), row"));
     for (int c = 0; c < kColumns; ++c) {
         int total = 0;
-        for (int r = 0; r < rows; ++r)
-            total += digitAtEnd.match(game.name({r, c})).captured(1).toInt();
+        for (int r = 0; r < rows; ++r) {
+            const QRegularExpressionMatch digit = shownDigit.match(game.name({r, c}));
+            QVERIFY2(digit.hasMatch(), qPrintable(game.name({r, c})));
+            total += digit.captured(1).toInt();
+        }
         QCOMPARE(total, sums[c]);
     }
 }
@@ -333,14 +362,8 @@ void AccessibilityTest::nameChangesAreAnnounced()
     const Field target = game.first(kLastRow, kWhite);
     play(game, setup, target);
 
-    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
     nameEvents.clear();
-    platform->setActive(true);
-    QAccessible::installUpdateHandler(&recordNameChange);
-    play(game, script, target);
-    QAccessible::installUpdateHandler(nullptr);
-    platform->setActive(false);
+    playListened(game, script, target, &recordNameChange);
 
     QList<QString> targetNames;
     for (const NameEvent& event : std::as_const(nameEvents)) {
@@ -350,6 +373,104 @@ void AccessibilityTest::nameChangesAreAnnounced()
     QVERIFY(!targetNames.isEmpty());
     QVERIFY(expectedName(target, content, {}).match(targetNames.last()).hasMatch());
     QCOMPARE(targetNames.last(), game.name(target));
+}
+
+// A field of a hidden row offers no action, and its press does nothing, as it
+// takes no click; shown again, it has its press action back.
+void AccessibilityTest::hiddenFieldRefusesEveryAction()
+{
+    const Game game;
+    play(game, "N4", {});
+    const Field hidden{kLastRow, 0};
+    QVERIFY(!game.showing(hidden));
+    QVERIFY(game.field(hidden)->actionInterface()->actionNames().isEmpty());
+    const QStringList before = game.picture();
+    const QSignalSpy clicks(game.text(hidden), &TStaticText::clicked);
+    for (const QString& action : {QAccessibleActionInterface::pressAction(),
+                                  QAccessibleActionInterface::setFocusAction()})
+        game.field(hidden)->actionInterface()->doAction(action);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(game.picture(), before);
+
+    play(game, "N5", {});
+    QCOMPARE(game.field(hidden)->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    game.press(hidden);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void AccessibilityTest::movesArePresented_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("spoken"); // the last presentation: a field's content, or a message
+    QTest::addColumn<bool>("ofTheField"); // the field itself gets the focus, else a stand-in
+    QTest::addColumn<int>("count");      // how many presentations the script makes
+    // Where Qt sends a name change with the new name (Qt 6.8), a reader reads it
+    // for the object with its focus, so a field with that focus is not presented
+    // again: the count then, and whether the last move is one of those.
+    QTest::addColumn<int>("countWithNames");
+    QTest::addColumn<bool>("restated");
+
+    QTest::newRow("selected") << "A" << "field:empty, selected" << true << 1 << 1 << false;
+    QTest::newRow("clicked") << "a" << "field:empty, selected" << true << 1 << 1 << false;
+    QTest::newRow("deselected at once") << "A A" << "field:empty" << false << 2 << 1 << true;
+    QTest::newRow("selected a third time") << "A A A" << "field:empty, selected" << true << 3 << 1 << true;
+    QTest::newRow("written") << "A 7" << "field:7" << false << 2 << 1 << true;
+    QTest::newRow("overwritten") << "A 7 3" << "field:3" << true << 3 << 1 << true;
+    QTest::newRow("cleared") << "A 7 C" << "field:empty" << true << 3 << 1 << true;
+    QTest::newRow("same digit again says nothing") << "A 7 7" << "field:7" << false << 2 << 1 << true;
+    QTest::newRow("selection moved on") << "B A" << "field:empty, selected" << true << 2 << 2 << false;
+    QTest::newRow("a given refuses, silently") << "G" << "" << false << 0 << 0 << false;
+    QTest::newRow("a digit with nothing selected") << "4" << "" << false << 0 << 0 << false;
+    QTest::newRow("clear all") << "A 7 X" << "Every field you wrote is cleared" << false << 3 << 2 << false;
+    QTest::newRow("new") << "A N4" << "New puzzle shown, 4 rows" << false << 2 << 2 << false;
+    QTest::newRow("show") << "D S" << "The solution is shown" << false << 1 << 1 << false;
+    QTest::newRow("clear all twice") << "X X" << "Every field you wrote is cleared" << false << 2 << 2 << false;
+}
+
+// Each move that changes the board hands the screen reader's focus to something
+// that reads what changed: the field itself, or, where the reader's focus is on
+// it already and would not be read again, a stand-in with the same words. The
+// keyboard focus stays on its button.
+void AccessibilityTest::movesArePresented()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, spoken);
+    QFETCH(bool, ofTheField);
+    QFETCH(int, count);
+    QFETCH(int, countWithNames);
+    QFETCH(bool, restated);
+    const Game game;
+    const Game unheard; // the same puzzle, played with no reader
+    const Field target = game.first(kLastRow, kWhite);
+
+    focusEvents.clear();
+    playListened(game, script, target, &recordFocus);
+    play(unheard, script, target);
+
+    QCOMPARE(game.w->focusWidget()->objectName(), unheard.w->focusWidget()->objectName());
+    QCOMPARE(game.picture(), unheard.picture());
+    constexpr bool namesSent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    QCOMPARE(focusEvents.size(), namesSent ? countWithNames : count);
+    if (namesSent && restated)
+        count = 0; // the name change tells it, which nameChangesAreAnnounced checks
+    for (qsizetype i = 1; i < focusEvents.size(); ++i)
+        QVERIFY2(focusEvents[i].object != focusEvents[i - 1].object,
+                 "the reader's focus handed twice in a row to one object, which it reads once");
+    if (count == 0 || focusEvents.isEmpty())
+        return;
+    const NameEvent& last = focusEvents.last();
+    if (spoken.startsWith(QLatin1String("field:"))) {
+        const QRegularExpression expected = expectedName(target, spoken.mid(6), {});
+        QVERIFY2(expected.match(last.name).hasMatch(),
+                 qPrintable(QStringLiteral("\"%1\" does not match %2").arg(last.name, expected.pattern())));
+        QCOMPARE(last.name, game.name(target));
+    } else {
+        QCOMPARE(last.name, spoken);
+    }
+    QCOMPARE(last.object == static_cast<QObject*>(game.text(target)), ofTheField);
+    if (!ofTheField)
+        QVERIFY(!qobject_cast<QWidget*>(last.object)->isVisible()); // no review meets it
 }
 
 // Memos, buttons and menu items answer as Qt's own widgets do.

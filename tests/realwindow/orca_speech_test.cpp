@@ -1,0 +1,322 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+// The built game played with the keyboard alone through a real Orca, as a blind
+// player plays it: flat review finds a field and clicks it, Tab and Space press
+// the digit buttons, the menu makes a new puzzle, Done gives the verdict. Each
+// move must be spoken at once, and what Orca speaks is read from its speech
+// server's output. The test functions are one game, run in order.
+#include "real_game.h"
+#include "spoken_session.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using namespace layout;
+
+// How a field is spoken: what it shows first, where it is after.
+QString fieldSpoken(const QString& content, int row, int column)
+{
+    return QStringLiteral("%1, row %2, column %3").arg(content).arg(row + 1).arg(column + 1);
+}
+
+// Every field of a review line, as spoken, for taking them out of the line.
+const QRegularExpression kFieldInLine(
+    QStringLiteral("(given \\d|empty|\\d)(, selected)?, row \\d+, column \\d+ ?"));
+
+// How Orca presents a button it gives its focus to: Orca 43 says "push button",
+// Orca 48 "button".
+bool isButton(const QString& line, const QString& caption)
+{
+    const QString said = SpokenSession::plain(line);
+    return said == caption + QLatin1String(" push button") || said == caption + QLatin1String(" button");
+}
+
+const QString kHelpText = QStringLiteral(
+    "Quenlo application help: Click the field, where you want to place a number, then click "
+    "a number button to write it into the selected field. Use the \"Clear\" button to clear "
+    "the selected field. When you have written all your numbers, push the \"Done\" button to "
+    "check the solution.");
+
+} // namespace
+
+class OrcaSpeechTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void flatReviewClickSelectsAnEmptyField();
+    void spaceOnADigitButtonWritesIt();
+    void theNextFieldOfTheRowIsOneStepAway();
+    void overwritingClearingAndDeselectingAreSpoken();
+    void clearAllIsSpoken();
+    void newPuzzleIsSpoken();
+    void doneReadsTheVerdict();
+    void helpTextIsReviewedInItsOrder();
+    void cleanupTestCase();
+
+private:
+    // Types one key, counted as the player's, and returns the utterances it caused
+    // once Orca has fallen silent again.
+    QStringList press(const QString& key);
+    // Presses `key` until an utterance satisfies the condition (at most `limit`
+    // times); returns it, or a null string.
+    QString pressUntil(const QString& key, const std::function<bool(const QString&)>& condition,
+                       int limit);
+    // Presses the key and waits for the utterance that the move must cause.
+    void expectSpoken(const QString& key, const QString& expected);
+    void expectButton(const QString& key, const QString& caption);
+    // The flat review click on the item under review, and what it must cause.
+    void expectClickSpoken(const QString& expected);
+    // Flat review from the top of the window to the field: line by line down to
+    // its row, then item by item along it.
+    void reviewTo(int row, int column, const QString& content);
+
+    std::optional<XSession> x_;
+    std::optional<SpokenSession> reader_;
+    std::optional<RealGame> game_;
+    int row_ = -1;       // the row the moves play in
+    int column_ = -1;    // the field written first
+    int next_ = -1;      // the next empty field of that row
+    int presses_ = 0;    // keys the player typed for the move under way
+};
+
+QStringList OrcaSpeechTest::press(const QString& key)
+{
+    const qsizetype before = reader_->spoken().size();
+    ++presses_;
+    if (!reader_->type({key}))
+        return {QStringLiteral("xdotool failed on ") + key};
+    // Orca's flat review click waits for the pointer before it reports.
+    reader_->waitFor(before, [](const QString&) { return true; }, 5000);
+    reader_->quiet();
+    const QStringList said = reader_->spoken().mid(before);
+    qInfo("%s: %s", qPrintable(key), qPrintable(said.join(QStringLiteral(" | "))));
+    return said;
+}
+
+QString OrcaSpeechTest::pressUntil(const QString& key,
+                                   const std::function<bool(const QString&)>& condition, int limit)
+{
+    for (int i = 0; i < limit; ++i) {
+        const QStringList said = press(key);
+        for (const QString& line : said)
+            if (condition(line))
+                return line;
+    }
+    return {};
+}
+
+void OrcaSpeechTest::expectSpoken(const QString& key, const QString& expected)
+{
+    const qsizetype before = reader_->spoken().size();
+    press(key);
+    // A click through flat review may be reported after a pause (see initTestCase).
+    const bool heard = !reader_->waitFor(before, [&](const QString& line) {
+        return SpokenSession::plain(line) == expected;
+    }).isNull();
+    reader_->quiet();
+    QVERIFY2(heard, qPrintable(QStringLiteral("after %1 Orca said [%2], not \"%3\"")
+                                   .arg(key, reader_->spoken().mid(before).join(QStringLiteral(" | ")),
+                                        expected)));
+}
+
+void OrcaSpeechTest::expectButton(const QString& key, const QString& caption)
+{
+    const qsizetype before = reader_->spoken().size();
+    press(key);
+    const bool heard = !reader_->waitFor(before, [&](const QString& line) {
+        return isButton(line, caption);
+    }).isNull();
+    QVERIFY2(heard, qPrintable(QStringLiteral("after %1 Orca said [%2], not the button \"%3\"")
+                                   .arg(key, reader_->spoken().mid(before).join(QStringLiteral(" | ")),
+                                        caption)));
+}
+
+void OrcaSpeechTest::expectClickSpoken(const QString& expected)
+{
+    // Orca 43 clicks through the accessibility bus and then looks whether the
+    // pointer went there; when it looks too soon, it clicks again and runs the
+    // item's action too, and a field so clicked twice is selected and deselected.
+    // With the pointer there already it looks no further, so the review's own
+    // command puts it there first (a key the player needs no more than the mouse).
+    reader_->type({QStringLiteral("Insert+KP_Divide")});
+    reader_->quiet();
+    expectSpoken(QStringLiteral("KP_Divide"), expected);
+}
+
+void OrcaSpeechTest::initTestCase()
+{
+    const QString missing = SpokenSession::missingComponent();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no screen reader can run here: ") + missing));
+    x_.emplace();
+    QString problem = x_->start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    reader_.emplace(*x_);
+    problem = reader_->start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Accessibility is on because Orca switched it on, as on a player's desktop.
+    const qsizetype before = reader_->spoken().size();
+    game_.emplace(*x_, QStringLiteral(QUENLO_GAME_PATH));
+    problem = game_->start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(!reader_->waitFor(before, [](const QString& line) {
+                 return isButton(line, QStringLiteral("Done"));
+             }, 30000).isNull(),
+             qPrintable(QStringLiteral("Orca did not present the focused button: ")
+                        + reader_->spoken().join(QStringLiteral(" | "))));
+    reader_->quiet();
+
+    // The moves play in the first row with two empty fields.
+    const QImage shot = game_->shot();
+    for (int r = 0; r < 5 && row_ < 0; ++r) {
+        QList<int> empty;
+        for (int c = 0; c < kColumns; ++c)
+            if (RealGame::fill(shot, r, c) == colour::kWhite)
+                empty << c;
+        if (empty.size() >= 2)
+            row_ = r, column_ = empty[0], next_ = empty[1];
+    }
+    QVERIFY2(row_ >= 0, "no row with two empty fields");
+
+}
+
+void OrcaSpeechTest::reviewTo(int row, int column, const QString& content)
+{
+    const int before = presses_;
+    press(QStringLiteral("Insert+KP_Home"));
+    const QRegularExpression rowLine(QStringLiteral("\\brow %1, column 1( |$)").arg(row + 1));
+    QVERIFY2(!pressUntil(QStringLiteral("KP_Page_Up"), [&](const QString& line) {
+                 return rowLine.match(line).hasMatch();
+             }, 20).isNull(),
+             "flat review never reached the row");
+    const int lineKeys = presses_ - before;
+    const QString target = fieldSpoken(content, row, column);
+    if (column > 0)
+        QVERIFY2(!pressUntil(QStringLiteral("KP_Right"), [&](const QString& line) {
+                     return SpokenSession::plain(line) == target;
+                 }, column).isNull(),
+                 qPrintable(QStringLiteral("flat review did not step field by field to ") + target));
+    qInfo("flat review: %d keys to row %d, %d more to column %d", lineKeys, row + 1,
+          presses_ - before - lineKeys, column + 1);
+}
+
+void OrcaSpeechTest::flatReviewClickSelectsAnEmptyField()
+{
+    presses_ = 0;
+    reviewTo(row_, column_, QStringLiteral("empty"));
+    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, column_));
+    QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kRed);
+}
+
+void OrcaSpeechTest::spaceOnADigitButtonWritesIt()
+{
+    // "Done" has the focus, "1" is next in the tab order.
+    expectButton(QStringLiteral("Tab"), QStringLiteral("1"));
+    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("1"), row_, column_));
+    QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kLime);
+    qInfo("keys typed for the first digit: %d", presses_);
+}
+
+void OrcaSpeechTest::theNextFieldOfTheRowIsOneStepAway()
+{
+    presses_ = 0;
+    // The review goes on from the field just written, one field a step.
+    const QString target = fieldSpoken(QStringLiteral("empty"), row_, next_);
+    QVERIFY2(!pressUntil(QStringLiteral("KP_Right"), [&](const QString& line) {
+                 return SpokenSession::plain(line) == target;
+             }, next_ - column_).isNull(),
+             qPrintable(QStringLiteral("flat review did not step field by field to ") + target));
+    QCOMPARE(presses_, next_ - column_);
+    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
+    expectButton(QStringLiteral("Tab"), QStringLiteral("2"));
+    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("2"), row_, next_));
+    qInfo("keys typed for the next field of the row: %d", presses_);
+}
+
+void OrcaSpeechTest::overwritingClearingAndDeselectingAreSpoken()
+{
+    expectButton(QStringLiteral("shift+Tab"), QStringLiteral("1"));
+    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("1"), row_, next_));
+    // From "1" the tab order runs over "2" to "9" to "Clear".
+    QVERIFY(!pressUntil(QStringLiteral("Tab"), [](const QString& line) {
+                return isButton(line, QStringLiteral("Clear"));
+            }, 9).isNull());
+    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("empty"), row_, next_));
+    QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
+    // The review stands on the cleared field, which is white again: a click
+    // selects it once more, and is spoken though Orca's focus is on it already.
+    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
+    QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kRed);
+    // Found again, a click on the red field deselects it.
+    reviewTo(row_, next_, QStringLiteral("empty, selected"));
+    expectClickSpoken(fieldSpoken(QStringLiteral("empty"), row_, next_));
+    QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
+}
+
+void OrcaSpeechTest::clearAllIsSpoken()
+{
+    expectButton(QStringLiteral("Tab"), QStringLiteral("Clear all"));
+    expectSpoken(QStringLiteral("space"), QStringLiteral("Every field you wrote is cleared"));
+    QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kWhite);
+}
+
+void OrcaSpeechTest::newPuzzleIsSpoken()
+{
+    // Alt opens the menu bar on "Puzzle", Down its menu on "New".
+    expectSpoken(QStringLiteral("alt"), QStringLiteral("Puzzle"));
+    expectSpoken(QStringLiteral("Down"), QStringLiteral("New"));
+    expectSpoken(QStringLiteral("Return"), QStringLiteral("New puzzle shown, 5 rows"));
+}
+
+void OrcaSpeechTest::doneReadsTheVerdict()
+{
+    QVERIFY(!pressUntil(QStringLiteral("Tab"), [](const QString& line) {
+                return isButton(line, QStringLiteral("Done"));
+            }, 13).isNull());
+    expectSpoken(QStringLiteral("space"),
+                 QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !"));
+    QVERIFY(game_->box().has_value());
+    expectSpoken(QStringLiteral("space"), QStringLiteral("Quenlo frame"));
+    QVERIFY(QTest::qWaitFor([&] { return !game_->box().has_value(); }, 10000));
+}
+
+// Flat review reads the help memo's lines where they stand, top to bottom: taken
+// out of the review lines they share with the grid, they give the help text.
+void OrcaSpeechTest::helpTextIsReviewedInItsOrder()
+{
+    press(QStringLiteral("Insert+KP_Home"));
+    QStringList review;
+    for (int i = 0; i < 25; ++i) {
+        const QStringList said = press(QStringLiteral("KP_Page_Up"));
+        if (said.isEmpty() || (i > 0 && said.last().startsWith(QLatin1String("Puzzle Options"))))
+            break; // the review wrapped round to the top
+        review << said.last();
+    }
+    QString text = review.join(QLatin1Char(' '));
+    text.remove(kFieldInLine);
+    text = text.simplified();
+    const qsizetype start = text.indexOf(QLatin1String("Quenlo application help:"));
+    QVERIFY2(start >= 0, qPrintable(text));
+    QCOMPARE(text.mid(start, kHelpText.size()), kHelpText);
+}
+
+void OrcaSpeechTest::cleanupTestCase()
+{
+    if (game_ && game_->isRunning() && QTest::currentTestFailed())
+        qWarning("Orca's last words: %s", qPrintable(reader_->spoken().mid(reader_->spoken().size() - 8).join(" | ")));
+    game_.reset();
+    reader_.reset();
+    x_.reset();
+}
+
+QTEST_GUILESS_MAIN(OrcaSpeechTest)
+#include "orca_speech_test.moc"

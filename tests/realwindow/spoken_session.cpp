@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "spoken_session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+constexpr char kGenericModule[] = "/usr/lib/speech-dispatcher-modules/sd_generic";
+
+// Debian keeps the launcher in one of two places, by release.
+QString busLauncherPath()
+{
+    for (const char* path : {"/usr/libexec/at-spi-bus-launcher",
+                             "/usr/lib/at-spi2-core/at-spi-bus-launcher"})
+        if (QFileInfo(QString::fromLatin1(path)).isExecutable())
+            return QString::fromLatin1(path);
+    return {};
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+SpokenSession::SpokenSession(XSession& x) : x_(x) {}
+
+SpokenSession::~SpokenSession()
+{
+    for (QProcess* process : {&orca_, &speechServer_, &busLauncher_})
+        stop(*process);
+}
+
+QString SpokenSession::missingComponent()
+{
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return QStringLiteral("no session bus (the test runs inside dbus-run-session)");
+    if (busLauncherPath().isEmpty())
+        return QStringLiteral("no at-spi-bus-launcher (Debian package at-spi2-core)");
+    for (const char* program : {"orca", "speech-dispatcher"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            return QStringLiteral("no %1 (the Debian package of that name)").arg(program);
+    if (!QFileInfo(QString::fromLatin1(kGenericModule)).isExecutable())
+        return QStringLiteral("no speech-dispatcher generic output module");
+    return {};
+}
+
+// speech-dispatcher's generic module runs a command for each message. This one
+// appends the text to a file, one message a line: the delimiters that would
+// split a message into sentences are set to a character no text holds.
+QString SpokenSession::writeSpeechConfig()
+{
+    const QDir dir(x_.tempPath());
+    const QString config = dir.filePath(QStringLiteral("speech"));
+    if (!QDir().mkpath(config + QStringLiteral("/modules")))
+        return QStringLiteral("cannot make ") + config;
+    spokenFile_ = dir.filePath(QStringLiteral("spoken.txt"));
+    speechSocket_ = dir.filePath(QStringLiteral("speech.sock"));
+    writeFile(spokenFile_, {});
+    // The module opens a sound output at start and goes on without one; libao's
+    // is the one that lets it start on a machine with no sound at all.
+    const QByteArray daemon = "AddModule \"file\" \"sd_generic\" \"file.conf\"\n"
+                              "DefaultModule file\n"
+                              "LanguageDefaultModule \"en\" \"file\"\n"
+                              "DefaultLanguage \"en\"\n"
+                              "AudioOutputMethod \"libao\"\n";
+    const QByteArray module = "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> "
+                              + spokenFile_.toLocal8Bit()
+                              + "\"\n"
+                                "GenericMaxChunkLength 100000\n"
+                                "GenericDelimiters \"\x01\"\n"
+                                "AddVoice \"en\" \"MALE1\" \"file\"\n"
+                                "DefaultVoice \"file\"\n";
+    if (!writeFile(config + QStringLiteral("/speechd.conf"), daemon)
+        || !writeFile(config + QStringLiteral("/modules/file.conf"), module))
+        return QStringLiteral("cannot write the speech configuration");
+    return {};
+}
+
+// Orca's own defaults are a player's: speech on, key echo, the desktop layout with
+// the keypad for flat review and Insert as its modifier. They are written out so
+// that no settings of the machine's user reach the test.
+QString SpokenSession::writeOrcaSettings()
+{
+    const QString prefs = QDir(x_.tempPath()).filePath(QStringLiteral("orca"));
+    QDir().mkpath(prefs);
+    const QByteArray settings = R"({
+  "general": {"enableSpeech": true, "enableBraille": false, "keyboardLayout": 1,
+              "orcaModifierKeys": ["Insert", "KP_Insert"],
+              "speechServerFactory": "speechdispatcherfactory"},
+  "profiles": {"default": {"profile": ["Default", "default"]}},
+  "pronunciations": {}, "keybindings": {}
+}
+)";
+    if (!writeFile(prefs + QStringLiteral("/user-settings.conf"), settings))
+        return QStringLiteral("cannot write Orca's settings");
+    return {};
+}
+
+QString SpokenSession::start()
+{
+    QString problem = writeSpeechConfig();
+    if (problem.isEmpty())
+        problem = writeOrcaSettings();
+    if (!problem.isEmpty())
+        return problem;
+
+    const QDir dir(x_.tempPath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x_.display());
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(name), dir.filePath(QString::fromLatin1(name)));
+    environment.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + speechSocket_);
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+
+    // The launcher owns the accessibility bus and tells the session bus where it is.
+    busLauncher_.setProcessEnvironment(environment);
+    busLauncher_.setStandardOutputFile(dir.filePath(QStringLiteral("atspi.log")));
+    busLauncher_.setStandardErrorFile(dir.filePath(QStringLiteral("atspi.log")), QIODevice::Append);
+    startTiedToDriver(busLauncher_, busLauncherPath(), {QStringLiteral("--launch-immediately")});
+    if (!busLauncher_.waitForStarted(10000))
+        return QStringLiteral("at-spi-bus-launcher did not start: ") + busLauncher_.errorString();
+
+    // -s: one server for this test, not the machine's; -t 0: it stays until stopped.
+    speechServer_.setProcessEnvironment(environment);
+    speechServer_.setStandardOutputFile(dir.filePath(QStringLiteral("speechd.log")));
+    speechServer_.setStandardErrorFile(dir.filePath(QStringLiteral("speechd.log")), QIODevice::Append);
+    startTiedToDriver(speechServer_, QStringLiteral("speech-dispatcher"),
+                      {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"),
+                       QStringLiteral("-C"), dir.filePath(QStringLiteral("speech")),
+                       QStringLiteral("-c"), QStringLiteral("unix_socket"), QStringLiteral("-S"),
+                       speechSocket_, QStringLiteral("-l"), QStringLiteral("1")});
+    if (!speechServer_.waitForStarted(10000)
+        || !QTest::qWaitFor([&] { return QFileInfo::exists(speechSocket_)
+                                         || speechServer_.state() != QProcess::Running; }, 20000)
+        || !QFileInfo::exists(speechSocket_))
+        return QStringLiteral("speech-dispatcher did not open its socket");
+
+    orca_.setProcessEnvironment(environment);
+    orca_.setStandardOutputFile(dir.filePath(QStringLiteral("orca.out")));
+    orca_.setStandardErrorFile(dir.filePath(QStringLiteral("orca.out")), QIODevice::Append);
+    startTiedToDriver(orca_, QStringLiteral("orca"),
+                      {QStringLiteral("-u"), dir.filePath(QStringLiteral("orca")),
+                       QStringLiteral("--debug-file"), dir.filePath(QStringLiteral("orca.log"))});
+    if (!orca_.waitForStarted(10000))
+        return QStringLiteral("orca did not start: ") + orca_.errorString();
+    // Orca greets once its speech works.
+    if (waitFor(0, [](const QString&) { return true; }, 60000).isNull())
+        return QStringLiteral("Orca said nothing within a minute");
+    return {};
+}
+
+QStringList SpokenSession::spoken() const
+{
+    QFile file(spokenFile_);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (!text.isEmpty())
+            lines << text;
+    }
+    return lines;
+}
+
+QString SpokenSession::plain(const QString& utterance)
+{
+    return utterance.endsWith(QLatin1Char('.')) ? utterance.chopped(1) : utterance;
+}
+
+bool SpokenSession::type(const QStringList& keys)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x_.display());
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"),
+                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")}
+                      + keys);
+    return xdotool.waitForFinished(20000) && xdotool.exitStatus() == QProcess::NormalExit
+           && xdotool.exitCode() == 0;
+}
+
+QString SpokenSession::waitFor(qsizetype from, const std::function<bool(const QString&)>& condition,
+                               int timeoutMs) const
+{
+    QString found;
+    const bool met = QTest::qWaitFor([&] {
+        const QStringList lines = spoken();
+        for (qsizetype i = from; i < lines.size(); ++i) {
+            if (condition(lines[i])) {
+                found = lines[i];
+                return true;
+            }
+        }
+        return false;
+    }, timeoutMs);
+    return met ? found : QString();
+}
+
+qsizetype SpokenSession::quiet(int quietMs, int timeoutMs) const
+{
+    QElapsedTimer clock, still;
+    clock.start();
+    still.start();
+    qsizetype count = spoken().size();
+    while (clock.elapsed() < timeoutMs && still.elapsed() < quietMs) {
+        QTest::qWait(100);
+        const qsizetype now = spoken().size();
+        if (now != count) {
+            count = now;
+            still.restart();
+        }
+    }
+    return count;
+}
+
+QString SpokenSession::orcaLog() const
+{
+    QFile file(QDir(x_.tempPath()).filePath(QStringLiteral("orca.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll().right(4000));
+}
