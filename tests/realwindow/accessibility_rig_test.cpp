@@ -196,7 +196,7 @@ const Accessible* field(const Tree& tree, int row, int column, QString& problem)
     const Accessible* found = nullptr;
     int count = 0;
     for (const Accessible& object : tree) {
-        if (object.name.endsWith(place) && object.role != QLatin1String("filler")) {
+        if (object.name.endsWith(place) && object.role != QLatin1String("ROLE_FILLER")) {
             found = &object;
             ++count;
         }
@@ -288,7 +288,7 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
     static const QRegularExpression anyField(QStringLiteral(", row \\d+, column \\d+$"));
     int fields = 0;
     for (const Accessible& object : tree)
-        fields += anyField.match(object.name).hasMatch() && object.role != QLatin1String("filler");
+        fields += anyField.match(object.name).hasMatch() && object.role != QLatin1String("ROLE_FILLER");
     if (fields != kRows * kColumns)
         return QStringLiteral("%1 field objects").arg(fields);
 
