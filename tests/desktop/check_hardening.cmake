@@ -20,7 +20,17 @@ if(NOT WORK_DIR)
 endif()
 set(binary ${WORK_DIR}/root/usr/games/quenlo)
 
-execute_process(COMMAND hardening-check --verbose --nocfprotection ${binary}
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(options --verbose --nocfprotection)
+# From Debian 13 on, hardening-check also asks for branch protection (BTI and
+# PAC), which only AArch64 has; elsewhere it is left out where the tool knows
+# the option (Debian 12's does not ask).
+execute_process(COMMAND hardening-check --help OUTPUT_VARIABLE usage ERROR_VARIABLE usage)
+if(NOT arch STREQUAL arm64 AND usage MATCHES "--nobranchprotection")
+  list(APPEND options --nobranchprotection)
+endif()
+execute_process(COMMAND hardening-check ${options} ${binary}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message("${report}")
 foreach(feature "Position Independent Executable" "Stack protected" "Read-only relocations"
@@ -51,8 +61,6 @@ if(NOT rc EQUAL 0 AND NOT rc EQUAL tolerated_rc)
   message(FATAL_ERROR "hardening-check failed (${rc})")
 endif()
 
-execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(flags -D_FORTIFY_SOURCE= -fstack-clash-protection -fstack-protector-strong)
 if(arch STREQUAL amd64)
   list(APPEND flags -fcf-protection)
