@@ -146,7 +146,12 @@ QList<xcb_window_t> RealGame::ownWindows(bool overrideRedirect)
 
 bool RealGame::popupOpen()
 {
-    return std::ranges::any_of(ownWindows(true), [&](xcb_window_t popup) {
+    return popupsOpen() > 0;
+}
+
+qsizetype RealGame::popupsOpen()
+{
+    return std::ranges::count_if(ownWindows(true), [&](xcb_window_t popup) {
         return x_.attributes(popup).viewable;
     });
 }
@@ -236,7 +241,18 @@ bool RealGame::menu(const QStringList& path)
             return false;
         for (qsizetype i = 0; i < item; ++i)
             keys << QStringLiteral("Down");
-        keys << (level + 1 < path.size() ? QStringLiteral("Right") : QStringLiteral("Return"));
+        if (level + 1 == path.size()) {
+            keys << QStringLiteral("Return");
+            break;
+        }
+        // A submenu may open a pass of the event loop or more after Right (under
+        // load, and with Qt 6.8 always): the keys meant for it wait until it shows.
+        keys << QStringLiteral("Right");
+        const qsizetype open = popupsOpen();
+        if (!typeKeys(keys) || !QTest::qWaitFor([&] { return popupsOpen() > open; }, kAnswerMs)
+            || !settle())
+            return false;
+        keys.clear();
     }
     if (!typeKeys(keys))
         return false;

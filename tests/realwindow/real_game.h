@@ -136,6 +136,8 @@ private:
     QString waitForPuzzle();
     QList<xcb_window_t> ownWindows(bool overrideRedirect);
     bool popupOpen();
+    // How many of the game's popups (menus, submenus) are showing.
+    qsizetype popupsOpen();
     bool clickAt(QPoint root, int button = 1);
     bool typeKeys(const QStringList& keys);
     bool run(const QString& tool, const QStringList& arguments);
