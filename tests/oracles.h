@@ -37,7 +37,7 @@ inline QString solutionProblem(const Grid& grid, int rows, const ColumnSums& sum
 {
     for (int r = 0; r < rows; ++r) {
         std::array<int, kColumns> sorted = grid[r];
-        std::sort(sorted.begin(), sorted.end());
+        std::ranges::sort(sorted);
         for (int d = 0; d < kColumns; ++d)
             if (sorted[d] != d)
                 return QStringLiteral("row %1 is no ordering of the digits").arg(r);

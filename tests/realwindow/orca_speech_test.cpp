@@ -10,11 +10,12 @@
 #include "real_game.h"
 #include "spoken_session.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -43,6 +44,17 @@ const QString kHelpText = QStringLiteral(
     "a number button to write it into the selected field. Use the \"Clear\" button to clear "
     "the selected field. When you have written all your numbers, push the \"Done\" button to "
     "check the solution.");
+
+// The major version of the installed Orca ("Orca version 48.1, ..."), 0 if unknown.
+int orcaMajorVersion()
+{
+    QProcess orca;
+    orca.start(QStringLiteral("orca"), {QStringLiteral("--version")});
+    if (!orca.waitForFinished(20000))
+        return 0;
+    static const QRegularExpression number(QStringLiteral("(\\d+)\\."));
+    return number.match(QString::fromLocal8Bit(orca.readAllStandardOutput())).captured(1).toInt();
+}
 
 } // namespace
 
@@ -78,9 +90,10 @@ private:
     // its row, then item by item along it.
     void reviewTo(int row, int column, const QString& content);
 
-    std::optional<XSession> x_;
-    std::optional<SpokenSession> reader_;
-    std::optional<RealGame> game_;
+    // Made in initTestCase, in this order, and taken down in reverse.
+    std::unique_ptr<XSession> x_;
+    std::unique_ptr<SpokenSession> reader_;
+    std::unique_ptr<RealGame> game_;
     int row_ = -1;       // the row the moves play in
     int column_ = -1;    // the field written first
     int next_ = -1;      // the next empty field of that row
@@ -96,7 +109,7 @@ QStringList OrcaSpeechTest::press(const QString& key)
     // Orca's flat review click waits for the pointer before it reports.
     reader_->waitFor(before, [](const QString&) { return true; }, 5000);
     reader_->quiet();
-    const QStringList said = reader_->spoken().mid(before);
+    QStringList said = reader_->spoken().mid(before);
     qInfo("%s: %s", qPrintable(key), qPrintable(said.join(QStringLiteral(" | "))));
     return said;
 }
@@ -156,16 +169,16 @@ void OrcaSpeechTest::initTestCase()
     const QString missing = SpokenSession::missingComponent();
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no screen reader can run here: ") + missing));
-    x_.emplace();
+    x_ = std::make_unique<XSession>();
     QString problem = x_->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    reader_.emplace(*x_);
+    reader_ = std::make_unique<SpokenSession>(*x_);
     problem = reader_->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // Accessibility is on because Orca switched it on, as on a player's desktop.
     const qsizetype before = reader_->spoken().size();
-    game_.emplace(*x_, QStringLiteral(QUENLO_GAME_PATH));
+    game_ = std::make_unique<RealGame>(*x_, QStringLiteral(QUENLO_GAME_PATH));
     problem = game_->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(!reader_->waitFor(before, [](const QString& line) {
@@ -305,6 +318,13 @@ void OrcaSpeechTest::helpTextIsReviewedInItsOrder()
     text.remove(kFieldInLine);
     text = text.simplified();
     const qsizetype start = text.indexOf(QLatin1String("Quenlo application help:"));
+    // Orca 48 (Debian 13) reviews each memo's first line as its second: it says
+    // "1. In the grid fields..." twice and neither memo's title, although the
+    // lines' places and texts that AT-SPI reports are checked right by the rig's
+    // accessibility test. Orca 43 reads them as drawn. Kept as an expected
+    // failure, so that the day it reads right this test says so.
+    if (orcaMajorVersion() >= 48)
+        QEXPECT_FAIL("", "Orca 48 reviews a memo's first line as its second", Abort);
     QVERIFY2(start >= 0, qPrintable(text));
     QCOMPARE(text.mid(start, kHelpText.size()), kHelpText);
 }

@@ -11,7 +11,6 @@
 #include "real_game.h"
 #include "screen_reading.h"
 #include "window_record.h"
-#include "window/tmemo.h"
 
 #include "tests/quenlo_test_access.h"
 #include "window/tmemo.h"

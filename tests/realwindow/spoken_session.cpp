@@ -86,7 +86,7 @@ QString SpokenSession::writeSpeechConfig()
                               "LanguageDefaultModule \"en\" \"file\"\n"
                               "DefaultLanguage \"en\"\n"
                               "AudioOutputMethod \"libao\"\n";
-    const QByteArray module = "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> "
+    const QByteArray module = R"(GenericExecuteSynth "printf '%s\\n' \'$DATA\' >> )"
                               + spokenFile_.toLocal8Bit()
                               + "\"\n"
                                 "GenericMaxChunkLength 100000\n"

@@ -91,13 +91,15 @@ QString WaylandGame::findMainWindow()
     const bool mapped = QTest::qWaitFor([&] {
         if (!isRunning())
             return true;
-        for (const WestonSession::Toplevel& toplevel : weston_.toplevels())
-            if (toplevel.pid == pid && toplevel.title == QLatin1String("Quenlo")
-                && !toplevel.geometry.isEmpty()) {
-                window_ = toplevel;
-                return true;
-            }
-        return false;
+        const auto toplevels = weston_.toplevels();
+        const auto found = std::ranges::find_if(toplevels, [&](const WestonSession::Toplevel& toplevel) {
+            return toplevel.pid == pid && toplevel.title == QLatin1String("Quenlo")
+                   && !toplevel.geometry.isEmpty();
+        });
+        if (found == toplevels.end())
+            return false;
+        window_ = *found;
+        return true;
     }, 30000);
     if (!mapped || window_.surface == 0)
         return QStringLiteral("the compositor shows no window titled \"Quenlo\" (status %1); the "
@@ -116,7 +118,7 @@ QString WaylandGame::findClientArea()
     if (!QTest::qWaitFor([&] {
             outline = gridOutline(weston_.grab(window), scale);
             return outline.has_value();
-        }, kAnswerMs))
+        }, kAnswerMs) || !outline)
         return QStringLiteral("the window shows no grid");
     clientOrigin_ = window.topLeft() + *outline
                     - QPoint(layout::kGridLeft, layout::kGridTop) * scale;

@@ -126,7 +126,10 @@ void WaylandTest::playsUnderACompositor()
     QVERIFY(!game.box());
     QVERIFY(game.clickButton(kDone));
     QVERIFY(QTest::qWaitFor([&] { return game.box().has_value(); }, 20000));
-    QCOMPARE(game.box()->title, kGameTitle);
+    const auto box = game.box();
+    if (!box)
+        QFAIL("the box went again");
+    QCOMPARE(box->title, kGameTitle);
     QVERIFY(game.closeBox());
 
     // The close button of the title bar ends the game, at once and cleanly.

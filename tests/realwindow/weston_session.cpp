@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // A plain background that no fill of the game shares.
@@ -134,16 +136,15 @@ QString WestonSession::findOutputWindow()
     const bool found = QTest::qWaitFor([&] {
         if (weston_.state() != QProcess::Running)
             return true;
-        for (const xcb_window_t window : x_.windows()) {
-            if (!x_.title(window).startsWith(QLatin1String("Weston Compositor"))
-                || !x_.attributes(window).viewable)
-                continue;
-            if (x_.rootGeometry(window).size() == device) {
-                output_ = window;
-                return true;
-            }
-        }
-        return false;
+        const auto windows = x_.windows();
+        const auto output = std::ranges::find_if(windows, [&](xcb_window_t window) {
+            return x_.title(window).startsWith(QLatin1String("Weston Compositor"))
+                   && x_.attributes(window).viewable && x_.rootGeometry(window).size() == device;
+        });
+        if (output == windows.end())
+            return false;
+        output_ = *output;
+        return true;
     }, 30000);
     if (!found || output_ == XCB_NONE)
         return QStringLiteral("no weston output of %1 x %2 on the X screen (weston %3); it said:\n")
