@@ -34,7 +34,11 @@ int main(int, char* argv[])
         window = std::make_unique<TfQuenlo>();
     } catch (const std::exception& error) {
         // A layout that lacks a control the game needs cannot run it.
-        std::fprintf(stderr, "quenlo: cannot build the window: %s.\n", error.what());
+        // fputs, as printf's checked form is GCC's alone: a Clang build would
+        // carry an unchecked call into the package.
+        std::fputs(qPrintable(QStringLiteral("quenlo: cannot build the window: %1.\n")
+                                  .arg(QString::fromLocal8Bit(error.what()))),
+                   stderr);
         return EXIT_FAILURE;
     }
     fQuenlo = window.get();

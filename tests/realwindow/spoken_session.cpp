@@ -171,9 +171,10 @@ QString SpokenSession::start()
                        QStringLiteral("--debug-file"), dir.filePath(QStringLiteral("orca.log"))});
     if (!orca_.waitForStarted(10000))
         return QStringLiteral("orca did not start: ") + orca_.errorString();
-    // Orca greets once its speech works.
-    if (waitFor(0, [](const QString&) { return true; }, 60000).isNull())
-        return QStringLiteral("Orca said nothing within a minute");
+    // Orca greets once its speech works; on a small, busy machine its start
+    // (Python, GTK, the registry) takes well over a minute.
+    if (waitFor(0, [](const QString&) { return true; }, 180000).isNull())
+        return QStringLiteral("Orca said nothing within three minutes");
     return {};
 }
 
