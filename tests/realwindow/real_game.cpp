@@ -40,10 +40,7 @@ RealGame::RealGame(XSession& x, QString program) : x_(x), program_(std::move(pro
 
 RealGame::~RealGame()
 {
-    if (isRunning()) {
-        process_.kill();
-        process_.waitForFinished(10000);
-    }
+    killIfRunning(process_);
 }
 
 QProcessEnvironment RealGame::gameEnvironment(const QString& pathFirst) const
@@ -328,9 +325,7 @@ bool RealGame::closeThroughWindowManager()
 
 int RealGame::waitForExit(int timeoutMs)
 {
-    if (!process_.waitForFinished(timeoutMs) && isRunning())
-        return -2;
-    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    return exitCodeOf(process_, timeoutMs);
 }
 
 QString RealGame::output()

@@ -42,10 +42,7 @@ WaylandGame::WaylandGame(WestonSession& weston, QString program)
 
 WaylandGame::~WaylandGame()
 {
-    if (isRunning()) {
-        process_.kill();
-        process_.waitForFinished(10000);
-    }
+    killIfRunning(process_);
 }
 
 QProcessEnvironment WaylandGame::gameEnvironment() const
@@ -202,9 +199,7 @@ bool WaylandGame::clickCloseButton()
 
 int WaylandGame::waitForExit(int timeoutMs)
 {
-    if (!process_.waitForFinished(timeoutMs) && isRunning())
-        return -2;
-    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    return exitCodeOf(process_, timeoutMs);
 }
 
 QString WaylandGame::standardError()

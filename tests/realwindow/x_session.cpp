@@ -51,6 +51,21 @@ void startTiedToDriver(QProcess& process, const QString& program, const QStringL
     process.start(program, arguments);
 }
 
+int exitCodeOf(QProcess& process, int timeoutMs)
+{
+    if (!process.waitForFinished(timeoutMs) && process.state() != QProcess::NotRunning)
+        return -2;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void killIfRunning(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
+
 XSession::XSession() = default;
 
 XSession::~XSession()

@@ -24,6 +24,10 @@
 // Starts a child process that gets SIGTERM when the test driver dies, so that no
 // X server or game outlives a crashed or killed run.
 void startTiedToDriver(QProcess& process, const QString& program, const QStringList& arguments);
+// Waits for a game to end: its exit code, -1 for a crash, -2 if it still runs.
+int exitCodeOf(QProcess& process, int timeoutMs);
+// Kills a process still running and waits for it to go.
+void killIfRunning(QProcess& process);
 
 class XSession {
 public:
