@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: MIT
 
 // Holding the lines a screen reader is given for a text against a picture of
-// the text, for the widget and the real-window tests alike. Every pixel of ink
-// (any pixel that is not the ground) must stand in the box of one line, each
-// line's box must hold ink and stand below the box before it, and each
-// character's box must lie inside its line's box.
+// the text, for the widget and the real-window tests alike. Each line must hold
+// text and come once, every pixel of ink (any pixel that is not the ground)
+// must stand in the box of one line, each line's box must hold ink and stand
+// below the box before it, and each character's box must lie inside its line's box.
 #pragma once
 
 #include <QImage>
@@ -29,10 +29,15 @@ struct ReadLine {
 inline QString linesAgainstInk(const QList<ReadLine>& lines, const QImage& picture,
                                const QRect& inside, QRgb ground)
 {
-    QList<ReadLine> drawn; // the lines with something to read, once each
+    // Readers step on from a line's end and want a new line with text there: an
+    // empty line has no place on the screen (Orca 48 takes it for the top of
+    // what is shown), and a line given again is read twice.
+    QList<ReadLine> drawn;
     for (const ReadLine& line : lines) {
-        if (line.text.trimmed().isEmpty() || (!drawn.isEmpty() && drawn.last().start == line.start))
-            continue;
+        if (line.text.trimmed().isEmpty())
+            return QStringLiteral("the line at %1-%2 is empty").arg(line.start).arg(line.end);
+        if (!drawn.isEmpty() && drawn.last().start == line.start)
+            return QStringLiteral("\"%1\" is given again at its end").arg(line.text);
         if (!drawn.isEmpty() && line.box.top() <= drawn.last().box.bottom())
             return QStringLiteral("\"%1\" at y %2 does not stand below \"%3\" at y %4")
                 .arg(line.text).arg(line.box.y()).arg(drawn.last().text).arg(drawn.last().box.y());
@@ -73,12 +78,7 @@ inline QString linesAgainstInk(const QList<ReadLine>& lines, const QImage& pictu
 inline QStringList wordsOf(const QList<ReadLine>& lines)
 {
     QStringList words;
-    qsizetype last = -1;
-    for (const ReadLine& line : lines) {
-        if (line.start == last)
-            continue;
-        last = line.start;
+    for (const ReadLine& line : lines)
         words += line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    }
     return words;
 }

@@ -16,8 +16,12 @@ namespace {
 
 // Read-only, multi-line text as Qt's plain text box presents it (its role,
 // states and children), with the places taken from the memo's drawn lines.
-// Lines follow Qt's text cursor: a line leaves out the space it wraps at and
-// its paragraph's end, and a reader asking at one of those gets that line.
+// A line leaves out the space it wraps at and its paragraph's end, as Qt's
+// text cursor does, so that the box Qt's AT-SPI bridge makes of a line's range
+// (it unites the character at the range's end too) stays on the line. A reader
+// asking at one of those, or in an empty paragraph, gets the next line with
+// text: readers step to the next line from the end of the last one, and take a
+// line that comes again, or an empty one, for the end of what is shown.
 class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit MemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
@@ -74,9 +78,7 @@ public:
             return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
                                                               endOffset);
         const std::optional<TMemo::Line> line = lineAround(offset);
-        // The line before starts one character before this line's start, at the latest.
-        return lineText(line && line->start > 0 ? memo()->lineAt(line->start - 1) : std::nullopt,
-                        startOffset, endOffset);
+        return lineText(line ? lineBefore(line->start) : std::nullopt, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override
@@ -84,15 +86,8 @@ public:
         if (boundary != QAccessible::LineBoundary)
             return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
                                                              endOffset);
-        // The next line starts after this line's wrapping space or paragraph end.
         const std::optional<TMemo::Line> line = lineAround(offset);
-        std::optional<TMemo::Line> next;
-        if (line)
-            for (int after = line->end; !next && after < characterCount(); ++after)
-                if (const std::optional<TMemo::Line> candidate = memo()->lineAt(after);
-                    candidate && candidate->start != line->start)
-                    next = candidate;
-        return lineText(next, startOffset, endOffset);
+        return lineText(line ? lineFrom(line->end) : std::nullopt, startOffset, endOffset);
     }
 
     // The selection is the one a mouse makes; the memo takes no typing.
@@ -142,10 +137,28 @@ public:
 private:
     TMemo* memo() const { return static_cast<TMemo*>(widget()); }
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
-    // The line at offset; at the end of the text, the last line.
+    // The line a reader is given at offset: the line whose text holds it, or else
+    // the next line with text; past the last line, the last line.
     std::optional<TMemo::Line> lineAround(int offset) const
     {
-        return memo()->lineAt(std::clamp(offset, 0, std::max(0, characterCount() - 1)));
+        const std::optional<TMemo::Line> line = lineFrom(offset);
+        return line ? line : lineBefore(characterCount());
+    }
+    // The first line with text whose text holds offset or comes after it.
+    std::optional<TMemo::Line> lineFrom(int offset) const
+    {
+        for (int at = std::max(offset, 0); at < characterCount(); ++at)
+            if (const std::optional<TMemo::Line> line = memo()->lineAt(at); line && at < line->end)
+                return line;
+        return std::nullopt;
+    }
+    // The last line with text that ends at or before offset.
+    std::optional<TMemo::Line> lineBefore(int offset) const
+    {
+        for (int at = std::min(offset, characterCount()) - 1; at >= 0; --at)
+            if (const std::optional<TMemo::Line> line = memo()->lineAt(at); line && at < line->end)
+                return line;
+        return std::nullopt;
     }
 
     QString lineText(const std::optional<TMemo::Line>& line, int* startOffset, int* endOffset) const

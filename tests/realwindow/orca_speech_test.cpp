@@ -10,7 +10,6 @@
 #include "real_game.h"
 #include "spoken_session.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -39,22 +38,17 @@ bool isButton(const QString& line, const QString& caption)
     return said == caption + QLatin1String(" push button") || said == caption + QLatin1String(" button");
 }
 
+// The memos as a reader hears them, a line after the other.
+const QString kRulesText = QStringLiteral(
+    "Quenlo rules: 1. In the grid fields, write the numbers from 0 to 9. 2. In each row, each "
+    "number must be written exactly once. 3. Same numbers must not be adjacent, neither "
+    "orthogonally, nor diagonally. 4. The sum of the numbers of a column must equal the "
+    "corresponding sum in the last row.");
 const QString kHelpText = QStringLiteral(
     "Quenlo application help: Click the field, where you want to place a number, then click "
     "a number button to write it into the selected field. Use the \"Clear\" button to clear "
     "the selected field. When you have written all your numbers, push the \"Done\" button to "
     "check the solution.");
-
-// The major version of the installed Orca ("Orca version 48.1, ..."), 0 if unknown.
-int orcaMajorVersion()
-{
-    QProcess orca;
-    orca.start(QStringLiteral("orca"), {QStringLiteral("--version")});
-    if (!orca.waitForFinished(20000))
-        return 0;
-    static const QRegularExpression number(QStringLiteral("(\\d+)\\."));
-    return number.match(QString::fromLocal8Bit(orca.readAllStandardOutput())).captured(1).toInt();
-}
 
 } // namespace
 
@@ -70,7 +64,7 @@ private slots:
     void clearAllIsSpoken();
     void newPuzzleIsSpoken();
     void doneReadsTheVerdict();
-    void helpTextIsReviewedInItsOrder();
+    void memosAreReviewedInTheirOrder();
     void cleanupTestCase();
 
 private:
@@ -302,9 +296,10 @@ void OrcaSpeechTest::doneReadsTheVerdict()
     QVERIFY(QTest::qWaitFor([&] { return !game_->box().has_value(); }, 10000));
 }
 
-// Flat review reads the help memo's lines where they stand, top to bottom: taken
-// out of the review lines they share with the grid, they give the help text.
-void OrcaSpeechTest::helpTextIsReviewedInItsOrder()
+// Flat review reads each memo's lines where they stand, top to bottom: taken out
+// of the review lines they share with the grid, they give the memo's text, from
+// its heading on.
+void OrcaSpeechTest::memosAreReviewedInTheirOrder()
 {
     press(QStringLiteral("Insert+KP_Home"));
     QStringList review;
@@ -317,16 +312,11 @@ void OrcaSpeechTest::helpTextIsReviewedInItsOrder()
     QString text = review.join(QLatin1Char(' '));
     text.remove(kFieldInLine);
     text = text.simplified();
-    const qsizetype start = text.indexOf(QLatin1String("Quenlo application help:"));
-    // Orca 48 (Debian 13) reviews each memo's first line as its second: it says
-    // "1. In the grid fields..." twice and neither memo's title, although the
-    // lines' places and texts that AT-SPI reports are checked right by the rig's
-    // accessibility test. Orca 43 reads them as drawn. Kept as an expected
-    // failure, so that the day it reads right this test says so.
-    if (orcaMajorVersion() >= 48)
-        QEXPECT_FAIL("", "Orca 48 reviews a memo's first line as its second", Abort);
-    QVERIFY2(start >= 0, qPrintable(text));
-    QCOMPARE(text.mid(start, kHelpText.size()), kHelpText);
+    for (const QString& memo : {kRulesText, kHelpText}) {
+        const qsizetype start = text.indexOf(memo.section(QLatin1Char(':'), 0, 0));
+        QVERIFY2(start >= 0, qPrintable(text));
+        QCOMPARE(text.mid(start, memo.size()), memo);
+    }
 }
 
 void OrcaSpeechTest::cleanupTestCase()

@@ -139,14 +139,16 @@ void MemoTest::neighbouringLinesAndPoints()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(&*w));
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(w->edHelp)->textInterface();
-    QList<ReadLine> lines;
-    for (const ReadLine& line : readLines(w->edHelp, text))
-        if (lines.isEmpty() || lines.last().start != line.start)
-            lines.append(line);
-    QCOMPARE(lines.size(), 9); // the heading, two empty lines and six drawn lines
+    const QList<ReadLine> lines = readLines(w->edHelp, text);
+    // The heading and six drawn lines: the empty paragraphs give the line after them.
+    QCOMPARE(lines.size(), 7);
 
     for (qsizetype k = 0; k + 1 < lines.size(); ++k) {
         int start = -2, end = -2;
+        // A reader steps on from the end of a line (Orca 48 does).
+        QCOMPARE(text->textAtOffset(lines[k].end, QAccessible::LineBoundary, &start, &end),
+                 lines[k + 1].text);
+        QCOMPARE(std::pair(start, end), std::pair(lines[k + 1].start, lines[k + 1].end));
         QCOMPARE(text->textAfterOffset(lines[k].start, QAccessible::LineBoundary, &start, &end),
                  lines[k + 1].text);
         QCOMPARE(std::pair(start, end), std::pair(lines[k + 1].start, lines[k + 1].end));
