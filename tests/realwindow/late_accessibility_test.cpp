@@ -100,14 +100,25 @@ void LateAccessibilityTest::startLauncher(bool on)
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     launcher_.setProcessEnvironment(environment);
     launcher_.setProcessChannelMode(QProcess::ForwardedChannels);
-    startTiedToDriver(launcher_, QStringLiteral(QUENLO_ATSPI_BUS_LAUNCHER),
-                      {QStringLiteral("--launch-immediately"),
-                       QStringLiteral("--a11y=%1").arg(on ? 1 : 0)});
+    QStringList arguments{QStringLiteral("--launch-immediately")};
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // This Qt reads the switch only as the bus appears, so the bus comes up
+    // switched on or off (at-spi2-core 2.61 and later take no --a11y, but come
+    // with a newer Qt).
+    arguments << QStringLiteral("--a11y=%1").arg(on ? 1 : 0);
+    const bool switchOnNow = false;
+#else
+    const bool switchOnNow = on;
+#endif
+    startTiedToDriver(launcher_, QStringLiteral(QUENLO_ATSPI_BUS_LAUNCHER), arguments);
     QVERIFY2(launcher_.waitForStarted(10000), qPrintable(launcher_.errorString()));
     QVERIFY(QTest::qWaitFor([] {
         return QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QStringLiteral("org.a11y.Bus"));
     }, 10000));
+    QVERIFY2(launcher_.state() == QProcess::Running, "the bus launcher ended at its start");
+    if (switchOnNow)
+        QVERIFY(switchAccessibility(true));
 }
 
 void LateAccessibilityTest::joinsWhenAccessibilityComesOn_data()
