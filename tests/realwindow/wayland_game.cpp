@@ -98,7 +98,7 @@ QString WaylandGame::findMainWindow()
         window_ = *found;
         return true;
     }, 30000);
-    if (!mapped || window_.surface == 0)
+    if (!mapped || window_.surface.isEmpty())
         return QStringLiteral("the compositor shows no window titled \"Quenlo\" (status %1); the "
                               "game said:\n%2")
             .arg(isRunning() ? QStringLiteral("running") : QString::number(waitForExit(0)))

@@ -170,10 +170,12 @@ QList<WestonSession::Toplevel> WestonSession::toplevels()
     if (!debug.waitForFinished(10000))
         return {};
     // "View 0 (role xdg_toplevel, PID 42, surface ID 16, top-level window 'Quenlo' of
-    // io.github.quenlo.Quenlo, 0x...):" and, on a line after it,
+    // io.github.quenlo.Quenlo, 0x...):" (weston 10 to 14) or "View 3-1-1 (role
+    // xdg_toplevel, PID 42, 'top-level window 'Quenlo' of io.github.quenlo.Quenlo'):"
+    // (weston 16, whose view names its surface) and, on a line after it,
     // "position: (199, 67) -> (1311, 764)", in logical pixels.
     static const QRegularExpression view(QStringLiteral(
-        R"(View \d+ \(role xdg_toplevel, PID (\d+), surface ID (\d+), top-level window '([^']*)')"));
+        R"(View (\S+) \(role xdg_toplevel, PID (\d+), (?:surface ID (\d+), )?'?top-level window '([^']*)')"));
     static const QRegularExpression position(QStringLiteral(
         R"(position: \((-?[\d.]+), (-?[\d.]+)\) -> \((-?[\d.]+), (-?[\d.]+)\))"));
     QList<Toplevel> found;
@@ -182,8 +184,9 @@ QList<WestonSession::Toplevel> WestonSession::toplevels()
         const QRegularExpressionMatch header = view.match(lines[i]);
         if (!header.hasMatch())
             continue;
-        Toplevel toplevel{header.captured(2).toUInt(), header.captured(1).toLongLong(),
-                          header.captured(3), {}};
+        const QString surface = header.captured(3).isEmpty() ? header.captured(1)
+                                                              : header.captured(3);
+        Toplevel toplevel{surface, header.captured(2).toLongLong(), header.captured(4), {}};
         for (qsizetype j = i + 1; j < lines.size() && !lines[j].contains(QLatin1String("View ")); ++j) {
             const QRegularExpressionMatch corners = position.match(lines[j]);
             if (!corners.hasMatch())

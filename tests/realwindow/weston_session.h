@@ -38,10 +38,11 @@ public:
     QString socket() const { return QStringLiteral("quenlo-wayland"); } // WAYLAND_DISPLAY
     QString runtimeDir() const;                                         // XDG_RUNTIME_DIR
 
-    // The compositor's own record of a client's top-level window: its surface,
-    // title and place on the output (logical pixels, decorations included).
+    // The compositor's own record of a client's top-level window: the name it
+    // gives its surface, its title and its place on the output (logical pixels,
+    // decorations included).
     struct Toplevel {
-        unsigned surface = 0;
+        QString surface;
         qint64 pid = -1;
         QString title;
         QRect geometry;
