@@ -21,7 +21,13 @@ Seams Seams::production()
     return {
         millisecondTickCount,
         [](QWidget* parent, const QString& title, const QString& text) {
-            QMessageBox::information(parent, title, text, QMessageBox::Ok);
+            QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+            // Qt 6.8 and later let the box's text take the focus, and a screen
+            // reader announcing the box may then leave it out as a control of
+            // its own (Orca 51 does). As the box's description it is read with
+            // the title by every reader, once.
+            box.setAccessibleDescription(text);
+            box.exec();
         },
         [](const QUrl& url) { return QDesktopServices::openUrl(url); },
     };

@@ -75,14 +75,18 @@ private:
     // times); returns it, or a null string.
     QString pressUntil(const QString& key, const std::function<bool(const QString&)>& condition,
                        int limit);
-    // Presses the key and waits for the utterance that the move must cause.
-    void expectSpoken(const QString& key, const QString& expected);
+    // Presses the key and waits for the utterance that the move must cause, in
+    // one of the wordings that readers give it.
+    void expectSpoken(const QString& key, const QStringList& wordings);
+    void expectSpoken(const QString& key, const QString& expected) { expectSpoken(key, QStringList{expected}); }
     void expectButton(const QString& key, const QString& caption);
     // The flat review click on the item under review, and what it must cause.
     void expectClickSpoken(const QString& expected);
     // Flat review from the top of the window to the field: line by line down to
     // its row, then item by item along it.
     void reviewTo(int row, int column, const QString& content);
+    // Flat review's move to the window's top line, once Orca has reviewed the window.
+    void reviewFromTheTop();
 
     // Made in initTestCase, in this order, and taken down in reverse.
     std::unique_ptr<XSession> x_;
@@ -120,18 +124,18 @@ QString OrcaSpeechTest::pressUntil(const QString& key,
     return {};
 }
 
-void OrcaSpeechTest::expectSpoken(const QString& key, const QString& expected)
+void OrcaSpeechTest::expectSpoken(const QString& key, const QStringList& wordings)
 {
     const qsizetype before = reader_->spoken().size();
     press(key);
     // A click through flat review may be reported after a pause (see initTestCase).
     const bool heard = !reader_->waitFor(before, [&](const QString& line) {
-        return SpokenSession::plain(line) == expected;
+        return wordings.contains(SpokenSession::plain(line));
     }).isNull();
     reader_->quiet();
     QVERIFY2(heard, qPrintable(QStringLiteral("after %1 Orca said [%2], not \"%3\"")
                                    .arg(key, reader_->spoken().mid(before).join(QStringLiteral(" | ")),
-                                        expected)));
+                                        wordings.join(QStringLiteral("\" or \"")))));
 }
 
 void OrcaSpeechTest::expectButton(const QString& key, const QString& caption)
@@ -196,10 +200,23 @@ void OrcaSpeechTest::initTestCase()
 
 }
 
+void OrcaSpeechTest::reviewFromTheTop()
+{
+    const qsizetype before = reader_->spoken().size();
+    press(QStringLiteral("Insert+KP_Home"));
+    // Orca reviews the whole window first, the first time for seconds (Orca 51
+    // for three), and drops a review that a key sent meanwhile overtook: the
+    // top line, after the echo of the key, says that it is done.
+    reader_->waitFor(before, [](const QString& line) {
+        return SpokenSession::plain(line) != QLatin1String("insert");
+    }, 20000);
+    reader_->quiet();
+}
+
 void OrcaSpeechTest::reviewTo(int row, int column, const QString& content)
 {
     const int before = presses_;
-    press(QStringLiteral("Insert+KP_Home"));
+    reviewFromTheTop();
     const QRegularExpression rowLine(QStringLiteral("\\brow %1, column 1( |$)").arg(row + 1));
     QVERIFY2(!pressUntil(QStringLiteral("KP_Page_Up"), [&](const QString& line) {
                  return rowLine.match(line).hasMatch();
@@ -279,7 +296,8 @@ void OrcaSpeechTest::clearAllIsSpoken()
 void OrcaSpeechTest::newPuzzleIsSpoken()
 {
     // Alt opens the menu bar on "Puzzle", Down its menu on "New".
-    expectSpoken(QStringLiteral("alt"), QStringLiteral("Puzzle"));
+    // Orca 43 and 48 name the menu, Orca 51 says what it is too.
+    expectSpoken(QStringLiteral("alt"), {QStringLiteral("Puzzle"), QStringLiteral("Puzzle menu")});
     expectSpoken(QStringLiteral("Down"), QStringLiteral("New"));
     expectSpoken(QStringLiteral("Return"), QStringLiteral("New puzzle shown, 5 rows"));
 }
@@ -292,7 +310,7 @@ void OrcaSpeechTest::doneReadsTheVerdict()
     expectSpoken(QStringLiteral("space"),
                  QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !"));
     QVERIFY(game_->box().has_value());
-    expectSpoken(QStringLiteral("space"), QStringLiteral("Quenlo frame"));
+    expectSpoken(QStringLiteral("space"), {QStringLiteral("Quenlo frame"), QStringLiteral("Quenlo")});
     QVERIFY(QTest::qWaitFor([&] { return !game_->box().has_value(); }, 10000));
 }
 
@@ -301,7 +319,7 @@ void OrcaSpeechTest::doneReadsTheVerdict()
 // its heading on.
 void OrcaSpeechTest::memosAreReviewedInTheirOrder()
 {
-    press(QStringLiteral("Insert+KP_Home"));
+    reviewFromTheTop();
     QStringList review;
     for (int i = 0; i < 25; ++i) {
         const QStringList said = press(QStringLiteral("KP_Page_Up"));

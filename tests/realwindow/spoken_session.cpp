@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr char kGenericModule[] = "/usr/lib/speech-dispatcher-modules/sd_generic";
@@ -30,6 +32,12 @@ bool writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed() : QString();
 }
 
 void stop(QProcess& process)
@@ -163,6 +171,16 @@ QString SpokenSession::start()
         || !QFileInfo::exists(speechSocket_))
         return QStringLiteral("speech-dispatcher did not open its socket");
 
+    // Orca runs once a user: started beside another of this user's (a desktop's,
+    // another test's, one in a chroot), it ends at once and says nothing.
+    QProcess others;
+    others.start(QStringLiteral("pgrep"), {QStringLiteral("-u"), QString::number(getuid()),
+                                           QStringLiteral("-x"), QStringLiteral("orca")});
+    if (others.waitForFinished(10000) && others.exitStatus() == QProcess::NormalExit
+        && others.exitCode() == 0)
+        return QStringLiteral("another Orca of this user runs (process %1), and Orca runs once a user")
+            .arg(QString::fromLatin1(others.readAllStandardOutput().simplified()));
+
     orca_.setProcessEnvironment(environment);
     orca_.setStandardOutputFile(dir.filePath(QStringLiteral("orca.out")));
     orca_.setStandardErrorFile(dir.filePath(QStringLiteral("orca.out")), QIODevice::Append);
@@ -174,7 +192,9 @@ QString SpokenSession::start()
     // Orca greets once its speech works; on a small, busy machine its start
     // (Python, GTK, the registry) takes well over a minute.
     if (waitFor(0, [](const QString&) { return true; }, 180000).isNull())
-        return QStringLiteral("Orca said nothing within three minutes");
+        return orca_.state() == QProcess::Running
+                   ? QStringLiteral("Orca said nothing within three minutes")
+                   : QStringLiteral("Orca ended at its start: ") + readFile(dir.filePath(QStringLiteral("orca.out")));
     return {};
 }
 
