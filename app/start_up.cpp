@@ -53,9 +53,9 @@ QString toolkitFailureLine(const QString& said)
 // player reads one line of ours instead of its abort; if it can, the messages go
 // out as usual.
 struct HeldMessage {
-    QtMsgType type;
+    QtMsgType type = QtDebugMsg;
     QByteArray file, function, category;
-    int line;
+    int line = 0;
     QString text;
 };
 std::mutex heldMutex;

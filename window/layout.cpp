@@ -46,9 +46,9 @@ const QStringList kHelpText{
 };
 
 struct ButtonSpec {
-    QPushButton* TfQuenlo::*member;
-    const char* name;
-    const char* caption;
+    QPushButton* TfQuenlo::*member = nullptr;
+    const char* name = nullptr;
+    const char* caption = nullptr;
     QRect geometry;
 };
 

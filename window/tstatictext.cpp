@@ -14,11 +14,11 @@ TStaticText::TStaticText(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TStaticText::setText(const QString& text)
+void TStaticText::setText(const QString& newText)
 {
-    if (text == text_)
+    if (newText == text_)
         return;
-    text_ = text;
+    text_ = newText;
     update();
     emit textChanged();
 }

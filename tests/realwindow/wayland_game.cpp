@@ -58,7 +58,7 @@ QProcessEnvironment WaylandGame::gameEnvironment() const
                              "QT_DEBUG_PLUGINS"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), weston_.socket());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), WestonSession::socket());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston_.runtimeDir());
     for (const auto& [name, value] : environment_) {
         if (value.isNull())

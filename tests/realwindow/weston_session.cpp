@@ -56,10 +56,10 @@ WestonSession::~WestonSession()
     }
 }
 
-void WestonSession::setOutput(const QSize& logicalSize, int scale)
+void WestonSession::setOutput(const QSize& logicalSize, int outputScale)
 {
     outputSize_ = logicalSize;
-    scale_ = scale;
+    scale_ = outputScale;
 }
 
 QString WestonSession::runtimeDir() const
@@ -67,7 +67,7 @@ QString WestonSession::runtimeDir() const
     return QDir(x_.tempPath()).filePath(QStringLiteral("wayland-runtime"));
 }
 
-QString WestonSession::writeConfig(const QString& path) const
+QString WestonSession::writeConfig(const QString& path)
 {
     QFile file(path);
     const QByteArray text = QString::fromLatin1(kWestonConfig).arg(kBackground, 8, 16).toLatin1();

@@ -26,7 +26,7 @@ public:
 
     // The output's size in logical pixels and its scale (device pixels per
     // logical pixel), set before start(). The X screen must hold the output.
-    void setOutput(const QSize& logicalSize, int scale);
+    void setOutput(const QSize& logicalSize, int outputScale);
     int scale() const { return scale_; }
 
     // Starts weston on the X session's server and waits until its output is
@@ -35,7 +35,7 @@ public:
     QString start();
 
     // What a client needs to reach the compositor.
-    QString socket() const { return QStringLiteral("quenlo-wayland"); } // WAYLAND_DISPLAY
+    static QString socket() { return QStringLiteral("quenlo-wayland"); } // WAYLAND_DISPLAY
     QString runtimeDir() const;                                         // XDG_RUNTIME_DIR
 
     // The compositor's own record of a client's top-level window: the name it
@@ -63,7 +63,7 @@ public:
     QString log() const; // weston's own output
 
 private:
-    QString writeConfig(const QString& path) const;
+    static QString writeConfig(const QString& path);
     QString findOutputWindow();
     bool xdotool(const QStringList& arguments);
 

@@ -31,7 +31,7 @@ int shownRows(const Snapshot& s)
 struct Buttons {
     std::optional<bool> done;
     std::optional<bool> clearAll;
-    bool show;
+    bool show = false;
     bool operator==(const Buttons&) const = default;
 };
 
