@@ -143,14 +143,14 @@ QList<xcb_window_t> RealGame::ownWindows(bool overrideRedirect)
 
 bool RealGame::popupOpen()
 {
-    return popupsOpen() > 0;
+    return !popupsShown().isEmpty();
 }
 
-qsizetype RealGame::popupsOpen()
+QList<xcb_window_t> RealGame::popupsShown()
 {
-    return std::ranges::count_if(ownWindows(true), [&](xcb_window_t popup) {
-        return x_.attributes(popup).viewable;
-    });
+    QList<xcb_window_t> shown = ownWindows(true);
+    shown.removeIf([&](xcb_window_t popup) { return !x_.attributes(popup).viewable; });
+    return shown;
 }
 
 bool RealGame::run(const QString& tool, const QStringList& arguments)
@@ -227,11 +227,22 @@ bool RealGame::menu(const QStringList& path)
         || !QTest::qWaitFor([&] { return popupOpen(); }, kAnswerMs)
         || !movePointerAway() || !settle())
         return false;
+    // A key that opens a menu may take a pass of the event loop or more to show
+    // it (under load, and a submenu with Qt 6.8 always); the keys meant for the
+    // new menu wait until it shows.
+    const auto typeAndWaitForNewMenu = [&](const QStringList& keys) {
+        const QList<xcb_window_t> before = popupsShown();
+        return typeKeys(keys) && QTest::qWaitFor([&] {
+                   const QList<xcb_window_t> now = popupsShown();
+                   return !now.isEmpty() && now != before;
+               }, kAnswerMs) && settle();
+    };
+    for (qsizetype i = title; i > 0 && i < kMenuBar.size(); ++i)
+        if (!typeAndWaitForNewMenu({QStringLiteral("Left")}))
+            return false;
     QStringList keys;
     if (title == 0)
         keys << QStringLiteral("Down");
-    for (qsizetype i = title; i > 0 && i < kMenuBar.size(); ++i)
-        keys << QStringLiteral("Left");
     for (qsizetype level = 1; level < path.size(); ++level) {
         const qsizetype item = kMenus.value(path[level - 1]).indexOf(path[level]);
         if (item < 0)
@@ -242,12 +253,8 @@ bool RealGame::menu(const QStringList& path)
             keys << QStringLiteral("Return");
             break;
         }
-        // A submenu may open a pass of the event loop or more after Right (under
-        // load, and with Qt 6.8 always): the keys meant for it wait until it shows.
         keys << QStringLiteral("Right");
-        const qsizetype open = popupsOpen();
-        if (!typeKeys(keys) || !QTest::qWaitFor([&] { return popupsOpen() > open; }, kAnswerMs)
-            || !settle())
+        if (!typeAndWaitForNewMenu(keys))
             return false;
         keys.clear();
     }

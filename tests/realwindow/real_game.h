@@ -136,8 +136,8 @@ private:
     QString waitForPuzzle();
     QList<xcb_window_t> ownWindows(bool overrideRedirect);
     bool popupOpen();
-    // How many of the game's popups (menus, submenus) are showing.
-    qsizetype popupsOpen();
+    // The game's popups (menus, submenus) that are showing.
+    QList<xcb_window_t> popupsShown();
     bool clickAt(QPoint root, int button = 1);
     bool typeKeys(const QStringList& keys);
     bool run(const QString& tool, const QStringList& arguments);
