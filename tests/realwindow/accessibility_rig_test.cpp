@@ -31,6 +31,7 @@ struct Accessible {
     QStringList states;
     QStringList actions;
     QString text; // null without a text interface
+    QString description;
 
     bool has(const char* state) const { return states.contains(QLatin1String(state)); }
 };
@@ -70,7 +71,8 @@ public:
                             object[QLatin1String("actions")].toVariant().toStringList(),
                             object[QLatin1String("text")].isNull()
                                 ? QString()
-                                : object[QLatin1String("text")].toString()});
+                                : object[QLatin1String("text")].toString(),
+                            object[QLatin1String("description")].toString()});
         }
         if (problem.isEmpty() && objects.isEmpty())
             problem = QStringLiteral("the probe found no objects");
@@ -529,7 +531,7 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
 
     // Done on the empty grid: the box and its text.
     QVERIFY(game.clickButton(kDone));
-    QVERIFY(QTest::qWaitFor([&] { return game.box().has_value(); }, 20000));
+    QVERIFY(game.boxOnceOpen().has_value());
     const QString verdict =
         QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !");
     Tree withBox;
@@ -538,8 +540,11 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
         return !problem.isEmpty() || named(withBox, verdict);
     }, 20000));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(std::ranges::any_of(withBox, [](const Accessible& object) {
-        return object.role == QLatin1String("ROLE_ALERT") && object.name == QLatin1String("Quenlo");
+    // The verdict is the box's description too, for readers that leave out a
+    // focusable label when they announce the box (Qt 6.8 makes it one).
+    QVERIFY(std::ranges::any_of(withBox, [&](const Accessible& object) {
+        return object.role == QLatin1String("ROLE_ALERT") && object.name == QLatin1String("Quenlo")
+               && object.description == verdict;
     }));
     QVERIFY(game.closeBox());
 
@@ -548,7 +553,7 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
     // the key for the reader. The game still ends cleanly afterwards.
     for (int box = 0; box < 5; ++box) {
         QVERIFY(game.menu({QStringLiteral("Help"), QStringLiteral("Source and copyright")}));
-        QVERIFY(QTest::qWaitFor([&] { return game.box().has_value(); }, 20000));
+        QVERIFY(game.boxOnceOpen().has_value());
         QVERIFY(game.closeBox());
     }
     QVERIFY(game.closeThroughWindowManager());

@@ -7,9 +7,10 @@
 """Reads and works a running program through the AT-SPI bus, as a screen reader does.
 
     atspi_probe.py PID tree          every accessible object of the program, one JSON
-                                     object a line: depth, name, role, states, actions
-                                     and, where it has one, its text; the role as
-                                     pyatspi's constant for it (ROLE_PUSH_BUTTON)
+                                     object a line: depth, name, description, role,
+                                     states, actions and, where it has one, its text;
+                                     the role as pyatspi's constant for it
+                                     (ROLE_PUSH_BUTTON)
     atspi_probe.py PID press NAME    runs the press action of the one object named NAME
     atspi_probe.py listen            stays on the bus with event listeners, as a screen
                                      reader does, until stopped; says "listening" first
@@ -79,6 +80,7 @@ def tree(app):
     for depth, accessible in walk(app):
         states = sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates())
         print(json.dumps({"depth": depth, "name": accessible.name,
+                          "description": accessible.description,
                           "role": role(accessible), "states": states,
                           "actions": actions(accessible), "text": text(accessible)}))
 

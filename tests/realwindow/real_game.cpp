@@ -302,6 +302,13 @@ std::optional<RealGame::Box> RealGame::box()
     return std::nullopt;
 }
 
+std::optional<RealGame::Box> RealGame::boxOnceOpen()
+{
+    std::optional<Box> open;
+    (void)QTest::qWaitFor([&] { return (open = box()).has_value(); }, kAnswerMs);
+    return open;
+}
+
 bool RealGame::closeBox()
 {
     const std::optional<Box> open = box();

@@ -118,6 +118,9 @@ public:
         QString title;
     };
     std::optional<Box> box();
+    // The box a click or a menu item opens: under load it may be made a little
+    // after the game has answered the pings that follow the click.
+    std::optional<Box> boxOnceOpen();
     // Presses Return in the open box and waits until it is gone.
     bool closeBox();
 

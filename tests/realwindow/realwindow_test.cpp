@@ -319,7 +319,7 @@ void RealWindowTest::selectWriteCheckAndShow()
     // Done on a nearly empty grid fails, in a real box on top of the window.
     QVERIFY(!game.box());
     QVERIFY(game.clickButton(kDone));
-    const std::optional<RealGame::Box> box = game.box();
+    const std::optional<RealGame::Box> box = game.boxOnceOpen();
     if (!box)
         QFAIL("no message box");
     QCOMPARE(box->title, QStringLiteral("Quenlo"));
@@ -357,12 +357,10 @@ void RealWindowTest::messageBoxes()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QImage before = game.shot();
     QVERIFY(game.menu({"Help", item}));
-    // The box may be mapped a little after the game has answered its pings, and
-    // the area under it is repainted a pass after it closed.
-    std::optional<RealGame::Box> box;
-    (void)QTest::qWaitFor([&] { return (box = game.box()).has_value(); }, 10000);
+    // The area under the box is repainted a pass after it closed.
+    const std::optional<RealGame::Box> box = game.boxOnceOpen();
     if (!box)
-        QFAIL("no message box within 10 s");
+        QFAIL("no message box");
     QCOMPARE(box->title, title);
     QVERIFY(game.closeBox());
     QVERIFY(!game.box());
