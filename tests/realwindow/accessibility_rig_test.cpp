@@ -540,11 +540,12 @@ void AccessibilityRigTest::otherControlsAndTheMessageBox()
         return !problem.isEmpty() || named(withBox, verdict);
     }, 20000));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // The verdict is the box's description too, for readers that leave out a
-    // focusable label when they announce the box (Qt 6.8 makes it one).
+    // From Qt 6.8, whose box text is a focusable label that some readers leave
+    // out when they announce the box, the verdict is the box's description too.
+    const bool describedByVerdict = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
     QVERIFY(std::ranges::any_of(withBox, [&](const Accessible& object) {
         return object.role == QLatin1String("ROLE_ALERT") && object.name == QLatin1String("Quenlo")
-               && object.description == verdict;
+               && object.description == (describedByVerdict ? verdict : QString());
     }));
     QVERIFY(game.closeBox());
 

@@ -307,8 +307,15 @@ void OrcaSpeechTest::doneReadsTheVerdict()
     QVERIFY(!pressUntil(QStringLiteral("Tab"), [](const QString& line) {
                 return isButton(line, QStringLiteral("Done"));
             }, 13).isNull());
-    expectSpoken(QStringLiteral("space"),
-                 QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !"));
+    const QString verdict =
+        QStringLiteral("Sorry. Your numbers are no valid solution of this Quenlo puzzle !");
+    const qsizetype before = reader_->spoken().size();
+    expectSpoken(QStringLiteral("space"), verdict);
+    // Once: a reader that takes the text for the box's label and is given it as
+    // the box's description as well says it twice.
+    QCOMPARE(std::ranges::count_if(reader_->spoken().mid(before), [&](const QString& line) {
+                 return SpokenSession::plain(line) == verdict;
+             }), 1);
     QVERIFY(game_->box().has_value());
     expectSpoken(QStringLiteral("space"), {QStringLiteral("Quenlo frame"), QStringLiteral("Quenlo")});
     QVERIFY(QTest::qWaitFor([&] { return !game_->box().has_value(); }, 10000));
