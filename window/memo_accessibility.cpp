@@ -20,8 +20,8 @@ namespace {
 // text cursor does, so that the box Qt's AT-SPI bridge makes of a line's range
 // (it unites the character at the range's end too) stays on the line. A reader
 // asking at one of those, or in an empty paragraph, gets the next line with
-// text: readers step to the next line from the end of the last one, and take a
-// line that comes again, or an empty one, for the end of what is shown.
+// text: readers step on from a line's end, and Orca 48 takes an empty line for
+// one above the window.
 class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit MemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}

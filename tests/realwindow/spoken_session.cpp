@@ -34,12 +34,6 @@ bool writeFile(const QString& path, const QByteArray& content)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed() : QString();
-}
-
 void stop(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)
@@ -194,7 +188,7 @@ QString SpokenSession::start()
     if (waitFor(0, [](const QString&) { return true; }, 180000).isNull())
         return orca_.state() == QProcess::Running
                    ? QStringLiteral("Orca said nothing within three minutes")
-                   : QStringLiteral("Orca ended at its start: ") + readFile(dir.filePath(QStringLiteral("orca.out")));
+                   : QStringLiteral("Orca ended at its start: ") + fileText(dir.filePath(QStringLiteral("orca.out"))).trimmed();
     return {};
 }
 

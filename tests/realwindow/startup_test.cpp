@@ -88,11 +88,6 @@ QStringList openFiles(qint64 pid)
     return files;
 }
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-}
 
 QMap<QString, QString> parseEnvironment(const QString& block)
 {
@@ -493,7 +488,7 @@ void StartupTest::browserInheritsNothing()
     const QString problem = game.start({}, bin);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QMap<QString, QString> started =
-        parseEnvironment(readAll(QStringLiteral("/proc/%1/environ").arg(game.pid())));
+        parseEnvironment(fileText(QStringLiteral("/proc/%1/environ").arg(game.pid())));
     QCOMPARE(started.value(QStringLiteral("QT_QPA_PLATFORM")), QStringLiteral("xcb"));
 
     QVERIFY(game.menu({"Help", "\"Mindquarry\" website"}));
@@ -504,13 +499,13 @@ void StartupTest::browserInheritsNothing()
     QVERIFY2(sockets.size() >= 2, qPrintable(sockets.join(' ')));
 
     const QStringList inherited =
-        readAll(noted + QStringLiteral("/fds")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        fileText(noted + QStringLiteral("/fds")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& socket : sockets)
         QVERIFY2(!inherited.contains(socket),
                  qPrintable(socket + QStringLiteral(" of the game is open in the opener: ")
                             + inherited.join(' ')));
 
-    const QMap<QString, QString> handedOn = parseEnvironment(readAll(noted + QStringLiteral("/environ")));
+    const QMap<QString, QString> handedOn = parseEnvironment(fileText(noted + QStringLiteral("/environ")));
     QStringList changed;
     for (auto variable = handedOn.cbegin(); variable != handedOn.cend(); ++variable)
         if (started.value(variable.key(), QStringLiteral("(unset)")) != variable.value())

@@ -244,6 +244,5 @@ bool WestonSession::pressKey(const QString& key)
 
 QString WestonSession::log() const
 {
-    QFile file(QDir(x_.tempPath()).filePath(QStringLiteral("weston.log")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    return fileText(QDir(x_.tempPath()).filePath(QStringLiteral("weston.log")));
 }

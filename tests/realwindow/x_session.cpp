@@ -51,6 +51,12 @@ void startTiedToDriver(QProcess& process, const QString& program, const QStringL
     process.start(program, arguments);
 }
 
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
 int exitCodeOf(QProcess& process, int timeoutMs)
 {
     if (!process.waitForFinished(timeoutMs) && process.state() != QProcess::NotRunning)

@@ -28,6 +28,8 @@ void startTiedToDriver(QProcess& process, const QString& program, const QStringL
 int exitCodeOf(QProcess& process, int timeoutMs);
 // Kills a process still running and waits for it to go.
 void killIfRunning(QProcess& process);
+// A file's text (a log, a /proc entry) in the local encoding, empty if it cannot be read.
+QString fileText(const QString& path);
 
 class XSession {
 public:
