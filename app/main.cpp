@@ -4,10 +4,10 @@
 
 // Quenlo: starts the toolkit, builds the one window and runs the event loop.
 #include "app/start_up.h"
-#include "window/app_icon.h"
-#include "window/layout_geometry.h"
-#include "window/tfquenlo.h"
-#include "window/window_placement.h"
+#include "window/mainwindow/app_icon.h"
+#include "window/mainwindow/layout_geometry.h"
+#include "window/mainwindow/tfquenlo.h"
+#include "window/mainwindow/window_placement.h"
 
 #include <QApplication>
 
@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+
+using namespace quenlo::window;
 
 int main(int, char* argv[])
 {

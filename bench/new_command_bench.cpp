@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 // The whole Puzzle > New command on a window of 6 rows, as the menu runs it.
-#include "window/tfquenlo.h"
+#include "window/mainwindow/tfquenlo.h"
 
 #include <QAction>
 
 #include <benchmark/benchmark.h>
+
+using namespace quenlo::window;
 
 using namespace quenlo::rules;
 

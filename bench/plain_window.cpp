@@ -5,7 +5,7 @@
 // The yardstick for the game's start-up: a plain Qt Widgets window of the game's
 // size with as many widgets of the same kinds at the same places (squares, texts,
 // memos, buttons, the menu bar with its menus), but none of the game's own code.
-#include "window/layout_geometry.h"
+#include "window/mainwindow/layout_geometry.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +17,8 @@
 
 #include <initializer_list>
 #include <utility>
+
+using namespace quenlo::window;
 
 namespace {
 

@@ -10,10 +10,10 @@ namespace quenlo::rules {
 
 namespace {
 
-// When the selection leaves a field, its fill shows again what it holds.
+// When the selection leaves a field, its state shows again what it holds.
 void restore(BoardField& field)
 {
-    field.fill = field.digit == kEmpty ? FieldFill::White : FieldFill::Lime;
+    field.state = field.digit == kEmpty ? FieldState::Empty : FieldState::Written;
 }
 
 bool nothingSelected(const PlayState& play)
@@ -38,20 +38,20 @@ PlayState clickField(PlayState play, int row, int column)
     QUENLO_EXPECTS(isField(row, column));
     expectSelection(play);
     BoardField& clicked = play.board[row][column];
-    if (clicked.fill == FieldFill::Yellow)
+    if (clicked.state == FieldState::Given)
         return play; // givens cannot be selected, and the selection stays
-    if (clicked.fill == FieldFill::Red) {
-        // Decided by the fill alone, not by the stored selection.
+    if (clicked.state == FieldState::Selected) {
+        // Decided by the field's state alone, not by the stored selection.
         restore(clicked);
         play.selRow = -1;
         play.selCol = -1;
         return play;
     }
     // The stored selection is restored whatever it shows now: after a digit it
-    // is lime or white yet still selected.
+    // is written or empty yet still selected.
     if (!nothingSelected(play))
         restore(play.board[play.selRow][play.selCol]);
-    clicked.fill = FieldFill::Red;
+    clicked.state = FieldState::Selected;
     play.selRow = row;
     play.selCol = column;
     return play;
@@ -63,7 +63,7 @@ PlayState enterDigit(PlayState play, int digit)
     expectSelection(play);
     if (nothingSelected(play))
         return play;
-    // The selection never names a given field, so no fill test is needed.
+    // The selection never names a given field, so no state test is needed.
     BoardField& field = play.board[play.selRow][play.selCol];
     field.digit = digit;
     restore(field);
@@ -80,7 +80,7 @@ PlayState clearAll(PlayState play, int rows)
     QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
     for (int row = 0; row < rows; ++row) {
         for (BoardField& field : play.board[row]) {
-            if (field.fill != FieldFill::Yellow)
+            if (field.state != FieldState::Given)
                 field = BoardField{};
         }
     }
@@ -95,8 +95,8 @@ PlayState reveal(PlayState play, int rows, const Grid& solution)
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             BoardField& field = play.board[row][column];
-            if (field.fill != FieldFill::Yellow)
-                field = {FieldFill::Lime, solution[row][column]};
+            if (field.state != FieldState::Given)
+                field = {FieldState::Written, solution[row][column]};
         }
     }
     return play;

@@ -22,7 +22,7 @@ Puzzle makePuzzle(int rows, int level, RandomSource& random)
             int& cell = grid[row][column];
             if (cell >= kGivenMark) {
                 cell -= kGivenMark;
-                puzzle.board[row][column] = {FieldFill::Yellow, cell};
+                puzzle.board[row][column] = {FieldState::Given, cell};
             }
             puzzle.sums[column] += cell;
         }

@@ -15,7 +15,7 @@ class RandomSource;
 struct Puzzle {
     Grid solution{};   // rows 0..rows-1; the rest 0
     ColumnSums sums{}; // of the solution's rows 0..rows-1
-    Board board{};     // givens yellow with their digit, the rest white and empty
+    Board board{};     // givens with their digit, the rest empty
 };
 
 // Draws the solution and then the givens, column by column, from `random`.

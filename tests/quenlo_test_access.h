@@ -6,9 +6,9 @@
 #pragma once
 
 #include "oracles.h"
-#include "window/tfquenlo.h"
-#include "window/tshape.h"
-#include "window/tstatictext.h"
+#include "window/mainwindow/tfquenlo.h"
+#include "window/widgets/tshape.h"
+#include "window/widgets/tstatictext.h"
 
 #include <QList>
 #include <QPushButton>
@@ -28,7 +28,7 @@ struct Recorded {
 };
 
 // Seams with a fixed seed that record every message box and URL.
-inline Seams recordingSeams(std::uint64_t seed, Recorded& recorded)
+inline quenlo::window::Seams recordingSeams(std::uint64_t seed, Recorded& recorded)
 {
     return {
         [seed] { return seed; },
@@ -44,27 +44,27 @@ inline Seams recordingSeams(std::uint64_t seed, Recorded& recorded)
 
 class QuenloTestAccess {
 public:
-    static int newRows(const TfQuenlo& w) { return w.iNewRows; }
-    static int rows(const TfQuenlo& w) { return w.iRows; }
-    static int newLevel(const TfQuenlo& w) { return w.iNewLevel; }
-    static int level(const TfQuenlo& w) { return w.iLevel; }
-    static int selRow(const TfQuenlo& w) { return w.iSelRow; }
-    static int selCol(const TfQuenlo& w) { return w.iSelCol; }
-    static const Grid& grid(const TfQuenlo& w) { return w.aGrid; }
-    static const ColumnSums& sums(const TfQuenlo& w) { return w.aSums; }
-    static const ShapeMatrix& shapes(const TfQuenlo& w) { return w.aShapes; }
-    static const TextMatrix& labels(const TfQuenlo& w) { return w.aLabels; }
-    static const SumTextRow& sumLabels(const TfQuenlo& w) { return w.aSumLabels; }
+    static int newRows(const quenlo::window::TfQuenlo& w) { return w.iNewRows; }
+    static int rows(const quenlo::window::TfQuenlo& w) { return w.iRows; }
+    static int newLevel(const quenlo::window::TfQuenlo& w) { return w.iNewLevel; }
+    static int level(const quenlo::window::TfQuenlo& w) { return w.iLevel; }
+    static int selRow(const quenlo::window::TfQuenlo& w) { return w.iSelRow; }
+    static int selCol(const quenlo::window::TfQuenlo& w) { return w.iSelCol; }
+    static const quenlo::rules::Grid& grid(const quenlo::window::TfQuenlo& w) { return w.aGrid; }
+    static const quenlo::rules::ColumnSums& sums(const quenlo::window::TfQuenlo& w) { return w.aSums; }
+    static const quenlo::window::ShapeMatrix& shapes(const quenlo::window::TfQuenlo& w) { return w.aShapes; }
+    static const quenlo::window::TextMatrix& labels(const quenlo::window::TfQuenlo& w) { return w.aLabels; }
+    static const quenlo::window::SumTextRow& sumLabels(const quenlo::window::TfQuenlo& w) { return w.aSumLabels; }
 };
 
 // A window made as the program makes it, but on recorded seams.
 struct TestWindow {
     explicit TestWindow(std::uint64_t seed = 1)
-        : window(std::make_unique<TfQuenlo>(nullptr, recordingSeams(seed, recorded)))
+        : window(std::make_unique<quenlo::window::TfQuenlo>(nullptr, recordingSeams(seed, recorded)))
     {
     }
-    TfQuenlo& operator*() const { return *window; }
-    TfQuenlo* operator->() const { return window.get(); }
+    quenlo::window::TfQuenlo& operator*() const { return *window; }
+    quenlo::window::TfQuenlo* operator->() const { return window.get(); }
 
     QColor fill(int row, int column) const
     {
@@ -76,11 +76,11 @@ struct TestWindow {
     }
 
     Recorded recorded;                 // declared first: the seams refer to it
-    std::unique_ptr<TfQuenlo> window;
+    std::unique_ptr<quenlo::window::TfQuenlo> window;
 };
 
 // The phase of the puzzle on screen is the enabled state of three buttons.
-inline QString phaseOf(const TfQuenlo& w)
+inline QString phaseOf(const quenlo::window::TfQuenlo& w)
 {
     return oracle::phaseText(w.btDone->isEnabled(), w.btClearAll->isEnabled(),
                              w.btShow->isEnabled());

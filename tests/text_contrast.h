@@ -8,7 +8,7 @@
 // WCAG minimum (a stray pixel does not make a readable text).
 #pragma once
 
-#include "window/contrast.h"
+#include "window/widgets/contrast.h"
 
 #include <QColor>
 #include <QHash>
@@ -42,12 +42,12 @@ inline TextReading readText(const QImage& picture, const QRect& area)
             reading.background = QColor::fromRgb(it.key());
         }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double ratio = contrast::ratio(QColor::fromRgb(it.key()), reading.background);
+        const double ratio = quenlo::window::contrast::ratio(QColor::fromRgb(it.key()), reading.background);
         if (ratio > reading.ratio) {
             reading.ratio = ratio;
             reading.ink = QColor::fromRgb(it.key());
         }
-        if (ratio >= contrast::kMinimumForText)
+        if (ratio >= quenlo::window::contrast::kMinimumForText)
             reading.legiblePixels += it.value();
     }
     return reading;

@@ -8,13 +8,15 @@
 // largest one, so no size was left behind when the icon was redrawn. The
 // window's icon offers the window system one size and draws every size from
 // the embedded PNGs.
-#include "window/app_icon.h"
+#include "window/mainwindow/app_icon.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
 
 #include <cmath>
+
+using namespace quenlo::window;
 
 namespace {
 

@@ -46,7 +46,7 @@ Grid fixtureSolution()
 PlayState fixture()
 {
     PlayState play;
-    at(play, kG) = {FieldFill::Yellow, kGivenDigit};
+    at(play, kG) = {FieldState::Given, kGivenDigit};
     return play;
 }
 
@@ -96,17 +96,17 @@ BoardField expectedField(const scripts::Shown& shown, At where)
                                        : text.toInt();
     switch (shown.fill) {
     case Fill::Red:
-        return {FieldFill::Red, digit};
+        return {FieldState::Selected, digit};
     case Fill::Lime:
-        return {FieldFill::Lime, digit};
+        return {FieldState::Written, digit};
     case Fill::Yellow:
-        return {FieldFill::Yellow, digit};
+        return {FieldState::Given, digit};
     case Fill::White:
     case Fill::Fresh:
     case Fill::Hidden:
         break;
     }
-    return {FieldFill::White, digit};
+    return {FieldState::Empty, digit};
 }
 
 constexpr int E = kEmpty;
@@ -146,10 +146,10 @@ void BoardTest::clearAllLeavesGivensAndHiddenRows()
 {
     PlayState state = fixture();
     for (int column = 0; column < kColumns; ++column) {
-        state.board[3][column] = {FieldFill::Lime, column};
-        state.board[4][column] = {FieldFill::Red, 9 - column};
+        state.board[3][column] = {FieldState::Written, column};
+        state.board[4][column] = {FieldState::Selected, 9 - column};
     }
-    at(state, kA) = {FieldFill::Red, 1};
+    at(state, kA) = {FieldState::Selected, 1};
     state.selRow = kA.row;
     state.selCol = kA.column;
     const Board before = state.board;
@@ -158,7 +158,7 @@ void BoardTest::clearAllLeavesGivensAndHiddenRows()
     for (int row = 0; row < kMaxRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const BoardField& field = after.board[row][column];
-            if (row >= 4 || before[row][column].fill == FieldFill::Yellow)
+            if (row >= 4 || before[row][column].state == FieldState::Given)
                 QCOMPARE(field, before[row][column]);
             else
                 QCOMPARE(field, BoardField{});
@@ -172,11 +172,11 @@ void BoardTest::revealRewritesEveryChangeableField()
     const Grid solution = fixtureSolution();
     PlayState play{{}, 0, 0};
     Board& board = play.board;
-    board[0][0] = {FieldFill::Red, E};
-    board[0][1] = {FieldFill::Lime, (solution[0][1] + 1) % 10}; // a wrong digit
-    board[0][2] = {FieldFill::Lime, solution[0][2]};            // the right one
-    board[1][1] = {FieldFill::Yellow, 4};
-    board[5][3] = {FieldFill::Lime, 2}; // a hidden row
+    board[0][0] = {FieldState::Selected, E};
+    board[0][1] = {FieldState::Written, (solution[0][1] + 1) % 10}; // a wrong digit
+    board[0][2] = {FieldState::Written, solution[0][2]};            // the right one
+    board[1][1] = {FieldState::Given, 4};
+    board[5][3] = {FieldState::Written, 2}; // a hidden row
 
     const PlayState after = reveal(play, 5, solution);
     QCOMPARE(after.selRow, 0); // the selection stays
@@ -185,10 +185,10 @@ void BoardTest::revealRewritesEveryChangeableField()
     for (int row = 0; row < kMaxRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const BoardField& field = revealed[row][column];
-            if (row >= 5 || board[row][column].fill == FieldFill::Yellow)
+            if (row >= 5 || board[row][column].state == FieldState::Given)
                 QCOMPARE(field, board[row][column]);
             else
-                QCOMPARE(field, (BoardField{FieldFill::Lime, solution[row][column]}));
+                QCOMPARE(field, (BoardField{FieldState::Written, solution[row][column]}));
         }
     }
 }
@@ -196,10 +196,10 @@ void BoardTest::revealRewritesEveryChangeableField()
 void BoardTest::entriesAreTheDigits()
 {
     Board board{};
-    board[0][0] = {FieldFill::Yellow, 3};
-    board[0][1] = {FieldFill::Lime, 0};
-    board[2][9] = {FieldFill::Red, 8}; // a red field is read like any other
-    board[4][5] = {FieldFill::Lime, 6}; // beyond the rows read
+    board[0][0] = {FieldState::Given, 3};
+    board[0][1] = {FieldState::Written, 0};
+    board[2][9] = {FieldState::Selected, 8}; // a red field is read like any other
+    board[4][5] = {FieldState::Written, 6}; // beyond the rows read
     const Grid entries = entriesOf(board, 4);
     QCOMPARE(entries[0][0], 3);
     QCOMPARE(entries[0][1], 0);
@@ -239,7 +239,7 @@ void BoardTest::makePuzzle()
             int givens = 0;
             for (int row = 0; row < kMaxRows; ++row) {
                 const BoardField& field = puzzle.board[row][column];
-                const bool given = field.fill == FieldFill::Yellow;
+                const bool given = field.state == FieldState::Given;
                 if (row >= rows)
                     QCOMPARE(field, BoardField{});
                 else if (given)

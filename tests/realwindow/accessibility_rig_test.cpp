@@ -19,6 +19,8 @@
 #include <map>
 #include <set>
 
+using namespace quenlo::window;
+
 namespace {
 
 using namespace layout;

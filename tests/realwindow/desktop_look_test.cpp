@@ -13,6 +13,8 @@
 
 #include <optional>
 
+using namespace quenlo::window;
+
 namespace {
 
 using namespace layout;

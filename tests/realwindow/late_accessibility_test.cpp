@@ -18,6 +18,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+using namespace quenlo::window;
+
 namespace {
 
 constexpr int kProbeMs = 60000;

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace quenlo::window;
+
 namespace {
 
 using namespace layout;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace quenlo::window;
+
 namespace {
 
 constexpr int kAnswerMs = 20000; // a frozen game fails a ping only after this long

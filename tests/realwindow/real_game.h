@@ -9,8 +9,8 @@
 #include "x_session.h"
 
 #include "puzzle/grid.h"
-#include "window/field_colours.h"
-#include "window/layout_geometry.h"
+#include "window/widgets/field_colours.h"
+#include "window/mainwindow/layout_geometry.h"
 
 #include <QImage>
 #include <QList>
@@ -27,7 +27,7 @@
 
 // The window's layout, in client coordinates (the area under the menu bar),
 // with the points the rig clicks and reads.
-namespace layout {
+namespace quenlo::window::layout {
 constexpr int kRows = kGridRows;
 using quenlo::rules::kColumns; // the grid's own, so that both may be in sight
 static_assert(kColumns == kGridColumns);
@@ -44,16 +44,16 @@ constexpr QRect sumBand(int rows) { return {kGridLeft, sumTop(rows), kFieldSize 
 
 // A spot of bare window background: right of the grid, under the digit buttons.
 constexpr QPoint kBackgroundProbe{800, 510};
-} // namespace layout
+} // namespace quenlo::window::layout
 
 // The fills and the sums' blue as pixels, from the game's own definition
-// (window/field_colours.h).
+// (window/widgets/field_colours.h).
 namespace colour {
-inline const QRgb kYellow = ::kYellow.rgb();
-inline const QRgb kRed = ::kRed.rgb();
-inline const QRgb kLime = ::kLime.rgb();
-inline const QRgb kWhite = ::kWhite.rgb();
-inline const QRgb kBlue = ::kSumBlue.rgb();
+inline const QRgb kYellow = quenlo::window::kYellow.rgb();
+inline const QRgb kRed = quenlo::window::kRed.rgb();
+inline const QRgb kLime = quenlo::window::kLime.rgb();
+inline const QRgb kWhite = quenlo::window::kWhite.rgb();
+inline const QRgb kBlue = quenlo::window::kSumBlue.rgb();
 } // namespace colour
 
 class RealGame {
@@ -81,7 +81,7 @@ public:
     // Reads the window's place anew, after the game or the window manager moved it.
     void updateGeometry() { geometry_ = x_.rootGeometry(window_); }
     QPoint clientOrigin() const { return geometry_.topLeft() + QPoint(0, menuBarHeight()); }
-    int menuBarHeight() const { return geometry_.height() - layout::kClientHeight * scale_; } // device pixels
+    int menuBarHeight() const { return geometry_.height() - quenlo::window::layout::kClientHeight * scale_; } // device pixels
 
     // Input. Each returns once the game has handled it and drawn the result
     // (false if the game stopped answering).
@@ -108,8 +108,8 @@ public:
     // A square's fill in a shot; the shot's width tells its scale.
     static QRgb fill(const QImage& shot, int row, int column)
     {
-        const int shotScale = std::max(1, shot.width() / layout::kClientWidth);
-        return shot.pixel(layout::fillProbe(row, column) * shotScale);
+        const int shotScale = std::max(1, shot.width() / quenlo::window::layout::kClientWidth);
+        return shot.pixel(quenlo::window::layout::fillProbe(row, column) * shotScale);
     }
 
     // The open message box, if any: a window of the game transient for the main window.

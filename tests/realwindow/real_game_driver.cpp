@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace quenlo::window;
+
 namespace {
 
 constexpr int kBoxMs = 20000; // how long a box that the rules call for may take to show

@@ -18,6 +18,8 @@
 
 #include <set>
 
+using namespace quenlo::window;
+
 namespace {
 
 using namespace layout;

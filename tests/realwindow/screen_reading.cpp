@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace quenlo::window;
+
 using namespace layout;
 
 QStringList fieldLetters(const QImage& shot)

@@ -13,11 +13,13 @@
 #include "window_record.h"
 
 #include "tests/quenlo_test_access.h"
-#include "window/tmemo.h"
+#include "window/widgets/tmemo.h"
 
 #include <QTest>
 
 #include <algorithm>
+
+using namespace quenlo::window;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <system_error>
 
+using namespace quenlo::window;
+
 namespace {
 
 using namespace layout;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace quenlo::window;
+
 namespace {
 
 constexpr int kAnswerMs = 20000;

@@ -11,10 +11,12 @@
 #include "wayland_game.h"
 #include "weston_session.h"
 
-#include "window/message_texts.h"
+#include "tests/expected.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+using namespace quenlo::window;
 
 namespace {
 
@@ -129,7 +131,7 @@ void WaylandTest::playsUnderACompositor()
     const auto box = game.box();
     if (!box)
         QFAIL("the box went again");
-    QCOMPARE(box->title, kGameTitle);
+    QCOMPARE(box->title, QLatin1String(expected::kVerdictTitle));
     QVERIFY(game.closeBox());
 
     // The close button of the title bar ends the game, at once and cleanly.

@@ -5,7 +5,7 @@
 #include "window_record.h"
 
 #include "tests/quenlo_test_access.h"
-#include "window/field_colours.h"
+#include "window/widgets/field_colours.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,6 +15,8 @@
 #include <QSet>
 
 #include <utility>
+
+using namespace quenlo::window;
 
 namespace {
 
@@ -98,7 +100,9 @@ QStringList windowRecord(const TfQuenlo& window)
         window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* control : controls) {
         const QRect place = control->geometry();
-        QStringList line{QLatin1String(control->metaObject()->className()), control->objectName(),
+        // The kind of control without the game's namespace, as the record has it.
+        QStringList line{QString::fromLatin1(control->metaObject()->className()).section(QStringLiteral("::"), -1),
+                         control->objectName(),
                          QStringLiteral("%1,%2 %3x%4")
                              .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()),
                          QStringLiteral("%1px%2").arg(control->font().pixelSize())

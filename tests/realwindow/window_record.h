@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+namespace quenlo::window {
 class TfQuenlo;
+}
 
-QStringList windowRecord(const TfQuenlo& window);
+QStringList windowRecord(const quenlo::window::TfQuenlo& window);

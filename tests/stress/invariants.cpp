@@ -6,9 +6,11 @@
 
 #include "expected.h"
 #include "oracles.h"
-#include "window/layout_geometry.h"
+#include "window/mainwindow/layout_geometry.h"
 
 #include <algorithm>
+
+using namespace quenlo::window;
 
 namespace {
 

@@ -4,7 +4,9 @@
 
 #include "play_action.h"
 
-#include "window/layout_geometry.h"
+#include "window/mainwindow/layout_geometry.h"
+
+using namespace quenlo::window;
 
 QString Action::describe() const
 {

@@ -4,22 +4,24 @@
 
 #include "play_snapshot.h"
 
-#include "window/field_colours.h"
+#include "window/widgets/field_colours.h"
+
+using namespace quenlo::window;
 
 Fill shownFill(const QColor& colour)
 {
-    using quenlo::rules::FieldFill;
-    const std::optional<FieldFill> fill = ::fillOf(colour);
+    using quenlo::rules::FieldState;
+    const std::optional<FieldState> fill = ::fillOf(colour);
     if (!fill)
         return Fill::Other;
     switch (*fill) {
-    case FieldFill::White:
+    case FieldState::Empty:
         return Fill::White;
-    case FieldFill::Red:
+    case FieldState::Selected:
         return Fill::Red;
-    case FieldFill::Lime:
+    case FieldState::Written:
         return Fill::Lime;
-    case FieldFill::Yellow:
+    case FieldState::Given:
         break;
     }
     return Fill::Yellow;

@@ -12,10 +12,12 @@
 #include "random_play.h"
 #include "window_driver.h"
 
-#include "window/field_colours.h"
+#include "window/widgets/field_colours.h"
 
 #include <QPushButton>
 #include <QtTest>
+
+using namespace quenlo::window;
 
 namespace {
 

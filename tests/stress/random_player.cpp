@@ -4,9 +4,11 @@
 
 #include "random_player.h"
 
-#include "window/layout_geometry.h"
+#include "window/mainwindow/layout_geometry.h"
 
 #include <algorithm>
+
+using namespace quenlo::window;
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, Supports supports)
     : random_(seed), supports_(std::move(supports))

@@ -4,12 +4,14 @@
 
 #include "window_driver.h"
 
-#include "window/layout_geometry.h"
+#include "window/mainwindow/layout_geometry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace quenlo::window;
 
 namespace {
 

@@ -6,9 +6,9 @@
 // press action of a field, and the change events that keep a reader up to date.
 #include "play_scripts.h"
 #include "quenlo_test_access.h"
-#include "window/control_lookup.h"
-#include "window/field_colours.h"
-#include "window/tmemo.h"
+#include "window/mainwindow/control_lookup.h"
+#include "window/widgets/field_colours.h"
+#include "window/widgets/tmemo.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,6 +24,10 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+
+using namespace quenlo::window;
+using quenlo::rules::kColumns;
+using quenlo::rules::kMaxRows;
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 // The window as built: controls, geometry, fonts, texts, menu, tab order, matrices.
 #include "quenlo_test_access.h"
-#include "window/control_lookup.h"
-#include "window/field_colours.h"
-#include "window/tmemo.h"
+#include "window/mainwindow/control_lookup.h"
+#include "window/widgets/field_colours.h"
+#include "window/widgets/tmemo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +18,10 @@
 #include <QtTest>
 
 #include <ctime>
+
+using namespace quenlo::window;
+using quenlo::rules::kColumns;
+using quenlo::rules::kMaxRows;
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -56,16 +60,16 @@ void LayoutTest::controlGeometry_data()
     };
     for (int r = 0; r < kMaxRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            add(fieldName("shGrid", r, c), "TShape", {8 + 60 * c, 224 + 60 * r, 60, 60});
-            add(fieldName("laGrid", r, c), "TStaticText", {8 + 60 * c, 234 + 60 * r, 60, 40});
+            add(fieldName("shGrid", r, c), "quenlo::window::TShape", {8 + 60 * c, 224 + 60 * r, 60, 60});
+            add(fieldName("laGrid", r, c), "quenlo::window::TStaticText", {8 + 60 * c, 234 + 60 * r, 60, 40});
         }
     }
     // The sums stand under the puzzle's rows: 5 at start, so 60 above the layout's 592.
     for (int c = 0; c < kColumns; ++c)
-        add(QStringLiteral("laSum%1").arg(c), "TStaticText", {8 + 60 * c, 532, 60, 40});
-    add("StaticText1", "TStaticText", {350, 6, 406, 30});
-    add("edRules", "TMemo", {8, 51, 1089, 157});
-    add("edHelp", "TMemo", {624, 224, 473, 200});
+        add(QStringLiteral("laSum%1").arg(c), "quenlo::window::TStaticText", {8 + 60 * c, 532, 60, 40});
+    add("StaticText1", "quenlo::window::TStaticText", {350, 6, 406, 30});
+    add("edRules", "quenlo::window::TMemo", {8, 51, 1089, 157});
+    add("edHelp", "quenlo::window::TMemo", {624, 224, 473, 200});
     add("bt0", "QPushButton", {624, 440, 31, 31});
     for (int d = 1; d <= 9; ++d)
         add(QStringLiteral("bt%1").arg(d), "QPushButton", {664 + 38 * (d - 1), 440, 31, 31});

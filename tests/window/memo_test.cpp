@@ -7,11 +7,13 @@
 // character reported where it is drawn.
 #include "drawn_lines.h"
 #include "quenlo_test_access.h"
-#include "window/layout_geometry.h"
-#include "window/tmemo.h"
+#include "window/mainwindow/layout_geometry.h"
+#include "window/widgets/tmemo.h"
 
 #include <QAccessible>
 #include <QtTest>
+
+using namespace quenlo::window;
 
 namespace {
 

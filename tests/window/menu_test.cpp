@@ -6,12 +6,16 @@
 // the website and Exit.
 #include "expected.h"
 #include "quenlo_test_access.h"
-#include "window/field_colours.h"
+#include "window/widgets/field_colours.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+using namespace quenlo::window;
+using quenlo::rules::kColumns;
+using quenlo::rules::kMaxRows;
 
 namespace {
 

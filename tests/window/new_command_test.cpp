@@ -6,8 +6,8 @@
 // rows it shows and hides, and what it resets from any phase.
 #include "expected.h"
 #include "quenlo_test_access.h"
-#include "window/field_colours.h"
-#include "window/layout_geometry.h"
+#include "window/widgets/field_colours.h"
+#include "window/mainwindow/layout_geometry.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -15,6 +15,11 @@
 
 #include <algorithm>
 #include <array>
+
+using namespace quenlo::window;
+using quenlo::rules::Grid;
+using quenlo::rules::kColumns;
+using quenlo::rules::kMaxRows;
 
 namespace {
 

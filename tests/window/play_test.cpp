@@ -7,13 +7,17 @@
 #include "expected.h"
 #include "play_scripts.h"
 #include "quenlo_test_access.h"
-#include "window/field_colours.h"
-#include "window/layout_geometry.h"
-#include "window/tmemo.h"
+#include "window/widgets/field_colours.h"
+#include "window/mainwindow/layout_geometry.h"
+#include "window/widgets/tmemo.h"
 
 #include <QHash>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace quenlo::window;
+using quenlo::rules::Grid;
+using quenlo::rules::kColumns;
 
 namespace {
 

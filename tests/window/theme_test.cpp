@@ -8,10 +8,10 @@
 // and no digit is cut off. Everything is read from pixels of QWidget::grab.
 #include "quenlo_test_access.h"
 #include "text_contrast.h"
-#include "window/contrast.h"
-#include "window/field_colours.h"
-#include "window/layout_geometry.h"
-#include "window/tmemo.h"
+#include "window/widgets/contrast.h"
+#include "window/widgets/field_colours.h"
+#include "window/mainwindow/layout_geometry.h"
+#include "window/widgets/tmemo.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -21,6 +21,9 @@
 
 #include <cmath>
 #include <optional>
+
+using namespace quenlo::window;
+using quenlo::rules::kColumns;
 
 namespace {
 

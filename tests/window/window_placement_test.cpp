@@ -4,13 +4,15 @@
 
 // Where the window goes on screens of every shape: at the layout's place where
 // it fits, moved just enough where it does not, at the top left where it cannot.
-#include "window/layout_geometry.h"
-#include "window/window_placement.h"
+#include "window/mainwindow/layout_geometry.h"
+#include "window/mainwindow/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QtTest>
+
+using namespace quenlo::window;
 
 class WindowPlacementTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "window/accessibility/field_accessibility.h"
+
+#include "window/texts/texts.h"
+#include "window/widgets/field_colours.h"
+#include "window/widgets/tshape.h"
+#include "window/widgets/tstatictext.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <array>
+
+namespace quenlo::window {
+
+namespace {
+
+// Kept as a child of the text it describes, so it lives and dies with it.
+class TextDescription : public QObject {
+    Q_OBJECT
+public:
+    // A field's row and column, or a sum's column with a square of null.
+    TextDescription(TStaticText* text, const TShape* square, int row, int column)
+        : QObject(text), text_(text), square_(square), field_(square != nullptr), row_(row),
+          column_(column)
+    {
+    }
+
+    bool isField() const { return field_; }
+
+    QString name() const
+    {
+        if (!isField())
+            return texts::sumName(column_ + 1, text_->text());
+        return texts::fieldName(content(), row_ + 1, column_ + 1);
+    }
+
+    // Tells the screen reader the name has changed; Qt widgets do the same for theirs.
+    // Without a reader nothing is sent: Qt would still build the text's interface
+    // for each event, which made New half as slow again.
+    void announce() const
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent event(text_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    QString content() const
+    {
+        const QString digit = text_->text();
+        QString shown = digit.isEmpty() ? texts::emptyContent() : digit;
+        using rules::FieldState;
+        const FieldState state = fieldOf(square_ ? square_->brushColor() : QColor(), digit).state;
+        if (state == FieldState::Given)
+            return texts::givenContent(digit);
+        if (state == FieldState::Selected)
+            return texts::selectedContent(shown);
+        return shown;
+    }
+
+    TStaticText* text_;
+    QPointer<const TShape> square_; // the square may go first when the window closes
+    bool field_;
+    int row_;
+    int column_;
+};
+
+TextDescription* descriptionOf(const QObject* text)
+{
+    return text->findChild<TextDescription*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Every TStaticText: a field, a sum or a plain caption. The description is looked
+// up on each question, so an interface made before it was attached still answers.
+class StaticTextAccessible : public QAccessibleWidget {
+public:
+    explicit StaticTextAccessible(TStaticText* text)
+        : QAccessibleWidget(text, QAccessible::StaticText)
+    {
+    }
+
+    // A field is an item, not a button or a label: a screen reader's flat review
+    // splits those into words, and steps over an item's name in one go.
+    QAccessible::Role role() const override
+    {
+        return isField() ? QAccessible::ListItem : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const TextDescription* description = descriptionOf(widget());
+        return description ? description->name() : staticText()->text();
+    }
+
+    // A hidden field offers nothing and does nothing, as it takes no click.
+    QStringList actionNames() const override
+    {
+        if (isField())
+            return widget()->isVisible() ? QStringList{pressAction()} : QStringList{};
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (!isField()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // The same signal as a click, so the same handler decides, given fields included.
+        if (actionName == pressAction() && widget()->isVisible())
+            emit staticText()->clicked();
+    }
+
+private:
+    TStaticText* staticText() const { return static_cast<TStaticText*>(widget()); }
+    bool isField() const
+    {
+        const TextDescription* description = descriptionOf(widget());
+        return description && description->isField();
+    }
+};
+
+// A window's voice for what no single control shows: a message about the whole
+// board, read when it gains the screen reader's focus. It is a child of the
+// window, as a reader takes an object outside the window's tree for a dead one,
+// but it is never shown, so no review of the window meets it.
+class Herald : public QWidget {
+    Q_OBJECT
+public:
+    explicit Herald(QWidget* window) : QWidget(window)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    QString message;
+};
+
+class HeraldAccessible : public QAccessibleWidget {
+public:
+    explicit HeraldAccessible(Herald* herald) : QAccessibleWidget(herald, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<const Herald*>(widget())->message : QString();
+    }
+};
+
+// Hands the screen reader's focus, not the keyboard's, to what a move changed.
+// A screen reader presents an object when it gains that focus, but not one that
+// has it already, so the presenter remembers what it gave the focus to last,
+// until the keyboard focus moves (Qt then hands the reader's focus on itself).
+class Presenter : public QObject {
+    Q_OBJECT
+public:
+    explicit Presenter(QWidget* window)
+        : QObject(window), heralds_{new Herald(window), new Herald(window)}
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this] { last_ = nullptr; });
+    }
+
+    static Presenter* of(QWidget* window)
+    {
+        auto* presenter = window->findChild<Presenter*>(QString(), Qt::FindDirectChildrenOnly);
+        return presenter ? presenter : new Presenter(window);
+    }
+
+    void presentField(TStaticText* text)
+    {
+        if (last_ != text) {
+            focus(text);
+            return;
+        }
+        // The field has the focus already. Qt 6.8 sends the new name with the
+        // name change, which a reader presents for the object with its focus;
+        // Qt 6.4 sent the object in its place, so a herald speaks the name.
+        if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 8, 0)) {
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(text);
+            speak(field ? field->text(QAccessible::Name) : QString());
+        }
+    }
+
+    // Two heralds take turns, so that the one to speak never has the focus already.
+    void speak(const QString& message)
+    {
+        Herald* herald = heralds_[0] == last_ ? heralds_[1] : heralds_[0];
+        herald->message = message;
+        focus(herald);
+    }
+
+private:
+    void focus(QObject* object)
+    {
+        QAccessibleEvent event(object, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+        last_ = object;
+    }
+
+    std::array<Herald*, 2> heralds_;
+    QPointer<QObject> last_;
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TStaticText::staticMetaObject.className())) {
+        auto* text = qobject_cast<TStaticText*>(object);
+        return text ? new StaticTextAccessible(text) : nullptr;
+    }
+    if (className == QLatin1String(Herald::staticMetaObject.className())) {
+        auto* herald = qobject_cast<Herald*>(object);
+        return herald ? new HeraldAccessible(herald) : nullptr;
+    }
+    return nullptr;
+}
+
+void installFactoryOnce()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+void describeField(TStaticText* text, const TShape* square, int row, int column)
+{
+    installFactoryOnce();
+    auto* description = new TextDescription(text, square, row, column);
+    QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
+    QObject::connect(square, &TShape::brushColorChanged, description, &TextDescription::announce);
+}
+
+void describeSum(TStaticText* text, int column)
+{
+    installFactoryOnce();
+    auto* description = new TextDescription(text, nullptr, -1, column);
+    QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
+}
+
+void presentField(TStaticText* text)
+{
+    if (!QAccessible::isActive())
+        return;
+    installFactoryOnce();
+    Presenter::of(text->window())->presentField(text);
+}
+
+void presentMessage(QWidget* window, const QString& message)
+{
+    if (!QAccessible::isActive())
+        return;
+    installFactoryOnce();
+    Presenter::of(window)->speak(message);
+}
+
+} // namespace quenlo::window
+
+#include "field_accessibility.moc"

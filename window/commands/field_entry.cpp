@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+// Selecting fields and writing digits with the mouse.
+#include "window/accessibility/field_accessibility.h"
+#include "window/mainwindow/board_widgets.h"
+#include "window/mainwindow/tfquenlo.h"
+#include "window/texts/texts.h"
+#include "window/widgets/field_colours.h"
+
+namespace quenlo::window {
+
+namespace rules = quenlo::rules;
+
+void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
+                 int& selRow, int& selCol)
+{
+    const ChangedFields changed =
+        playOnFields(shapes, texts, selRow, selCol, [row, column](rules::PlayState play) {
+            return rules::clickField(play, row, column);
+        });
+    if (changed[row][column])
+        presentField(texts[row][column]);
+}
+
+void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
+                 int selRow, int selCol)
+{
+    // Writing leaves the selection as it is; the copies take it back.
+    const ChangedFields changed = playOnFields(
+        shapes, texts, selRow, selCol,
+        [digit = digitOf(text)](rules::PlayState play) { return rules::enterDigit(play, digit); });
+    if (selRow >= 0 && changed[selRow][selCol])
+        presentField(texts[selRow][selCol]);
+}
+
+#define QUENLO_DEFINE_FIELD_HANDLER(r, c)                         \
+    void TfQuenlo::laGrid##r##c##Click(QObject*)                  \
+    {                                                             \
+        SelectField(aShapes, aLabels, r, c, iSelRow, iSelCol);    \
+    }
+QUENLO_FOR_EACH_FIELD(QUENLO_DEFINE_FIELD_HANDLER)
+#undef QUENLO_DEFINE_FIELD_HANDLER
+
+#define QUENLO_DEFINE_DIGIT_HANDLER(d)                                              \
+    void TfQuenlo::bt##d##Click(QObject*)                                           \
+    {                                                                               \
+        WriteNumber(aShapes, aLabels, QStringLiteral(#d), iSelRow, iSelCol);        \
+    }
+QUENLO_FOR_EACH_COLUMN(QUENLO_DEFINE_DIGIT_HANDLER)
+#undef QUENLO_DEFINE_DIGIT_HANDLER
+
+void TfQuenlo::btClearClick(QObject*)
+{
+    WriteNumber(aShapes, aLabels, QString(), iSelRow, iSelCol);
+}
+
+void TfQuenlo::btClearAllClick(QObject*)
+{
+    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](rules::PlayState play) {
+        return rules::clearAll(play, iRows);
+    });
+    presentMessage(this, texts::clearedAllSpoken());
+}
+
+} // namespace quenlo::window

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "window/mainwindow/board_widgets.h"
+
+#include "window/widgets/field_colours.h"
+#include "window/widgets/tshape.h"
+#include "window/widgets/tstatictext.h"
+
+namespace quenlo::window {
+
+using rules::Board;
+using rules::BoardField;
+using rules::PlayState;
+
+namespace {
+
+void paint(TShape* shape, TStaticText* text, const BoardField& field)
+{
+    text->setText(field.digit == rules::kEmpty ? QString() : QString::number(field.digit));
+    shape->setBrushColor(colourOf(field.state));
+}
+
+} // namespace
+
+Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts)
+{
+    Board board;
+    for (int row = 0; row < rules::kMaxRows; ++row)
+        for (int column = 0; column < rules::kColumns; ++column)
+            board[row][column] = fieldOf(shapes[row][column]->brushColor(), texts[row][column]->text());
+    return board;
+}
+
+ChangedFields playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow,
+                           int& selCol, const PlayRule& rule)
+{
+    const Board before = readBoard(shapes, texts);
+    const PlayState after = rule({before, selRow, selCol});
+    ChangedFields changed{};
+    for (int row = 0; row < rules::kMaxRows; ++row) {
+        for (int column = 0; column < rules::kColumns; ++column) {
+            changed[row][column] = after.board[row][column] != before[row][column];
+            if (changed[row][column])
+                paint(shapes[row][column], texts[row][column], after.board[row][column]);
+        }
+    }
+    selRow = after.selRow;
+    selCol = after.selCol;
+    return changed;
+}
+
+void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts, const Board& board, int rows)
+{
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < rules::kColumns; ++column)
+            paint(shapes[row][column], texts[row][column], board[row][column]);
+}
+
+} // namespace quenlo::window

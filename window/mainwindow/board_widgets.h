@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+// Between the window's fields and the board model: a square's fill and a
+// field's text are read into a board, a rule is applied, and what it changed
+// is painted back.
+#pragma once
+
+#include "puzzle/board.h"
+#include "window/mainwindow/tfquenlo.h"
+
+#include <array>
+#include <functional>
+
+namespace quenlo::window {
+
+using PlayRule = std::function<rules::PlayState(rules::PlayState)>;
+
+// Which fields a rule changed, by row and column.
+using ChangedFields =
+    std::array<std::array<bool, rules::kColumns>, rules::kMaxRows>;
+
+// Reads rows 0..5 and the selection into the model, applies the rule, paints
+// every field the rule changed (nothing else on screen is touched) and copies
+// the selection back. The matrices stay as they are; their widgets change.
+// Returns the fields it changed, so that a screen reader can be told of them.
+ChangedFields playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow, int& selCol,
+                  const PlayRule& rule);
+
+// Paints rows 0..rows-1 of the board, every field.
+void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts,
+               const rules::Board& board, int rows);
+
+// Rows 0..5 as the squares and texts show them.
+rules::Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts);
+
+} // namespace quenlo::window

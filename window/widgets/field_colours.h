@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+// The fill of a field's square is the game's record of what the field is; its
+// text is the record of the digit. Read here, and only here, for the window's
+// handlers, its accessible names and the tests that watch the screen.
+#pragma once
+
+#include "puzzle/board.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace quenlo::window {
+
+inline const QColor kYellow{255, 255, 0};  // a given field
+inline const QColor kRed{255, 0, 0};       // the selected field
+inline const QColor kLime{0, 255, 0};      // a changeable field holding a digit
+inline const QColor kWhite{255, 255, 255}; // an empty changeable field
+
+// The blue of the sum texts, where it reads against the window's face.
+inline const QColor kSumBlue{0, 0, 255};
+
+// The fill a square's colour stands for, compared exactly (alpha too); none
+// for a colour that is none of the four.
+inline std::optional<rules::FieldState> fillOf(const QColor& colour)
+{
+    using rules::FieldState;
+    if (colour == kYellow)
+        return FieldState::Given;
+    if (colour == kRed)
+        return FieldState::Selected;
+    if (colour == kLime)
+        return FieldState::Written;
+    if (colour == kWhite)
+        return FieldState::Empty;
+    return std::nullopt;
+}
+
+inline const QColor& colourOf(rules::FieldState fill)
+{
+    using rules::FieldState;
+    switch (fill) {
+    case FieldState::Given:
+        return kYellow;
+    case FieldState::Selected:
+        return kRed;
+    case FieldState::Written:
+        return kLime;
+    case FieldState::Empty:
+        break;
+    }
+    return kWhite;
+}
+
+// A field's text is empty or one digit, so plain decimal conversion reads it.
+inline int digitOf(const QString& text)
+{
+    return text.isEmpty() ? rules::kEmpty : text.toInt();
+}
+
+// What a field is, from its square's colour and its text. A colour that is
+// none of the four reads as white: the rules then treat the field as empty
+// and changeable, as the handlers compare only with yellow and red.
+inline rules::BoardField fieldOf(const QColor& square, const QString& text)
+{
+    return {fillOf(square).value_or(rules::FieldState::Empty), digitOf(text)};
+}
+
+} // namespace quenlo::window

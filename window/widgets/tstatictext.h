@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+// A one-line caption, centred on a transparent background, that reports clicks
+// anywhere in its box, also while the caption is empty.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace quenlo::window {
+
+class TStaticText : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStaticText(QWidget* parent = nullptr);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+
+    void setTextColor(const QColor& color);
+    // The text colour as wanted; on a window face it does not stand out from (as a
+    // blue on a dark theme), the text takes the nearest shade of it that does.
+    void setLegibleTextColor(const QColor& color);
+
+signals:
+    void clicked();
+    void textChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString text_;
+    bool pressed_ = false;
+    bool shadedForContrast_ = false;
+};
+
+} // namespace quenlo::window
