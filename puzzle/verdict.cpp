@@ -72,8 +72,8 @@ bool rowsHoldEachDigitOnce(const Grid& entries, int rows)
 
 bool isSolved(const Grid& entries, int rows, const ColumnSums& sums)
 {
-    // The sums first, then the touching fields, as the check has always run;
-    // the rows last.
+    // Each test only reads the grid, so the order changes the work, not the
+    // verdict: the sums first, as most wrong grids fail there.
     return sumsMatch(entries, rows, sums) && noEqualNeighbours(entries, rows)
         && rowsHoldEachDigitOnce(entries, rows);
 }

@@ -11,8 +11,6 @@
 
 namespace quenlo::window {
 
-namespace rules = quenlo::rules;
-
 void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
                  int& selRow, int& selCol)
 {

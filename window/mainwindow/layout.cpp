@@ -35,6 +35,19 @@ QString digitCaption()
     return QString::number(digit);
 }
 
+// The members that hold the grid's controls, row after row, so that each
+// control made in the loops below is kept where it is made.
+#define QUENLO_SQUARE_MEMBER(r, c) &TfQuenlo::shGrid##r##c,
+#define QUENLO_FIELD_TEXT_MEMBER(r, c) &TfQuenlo::laGrid##r##c,
+#define QUENLO_SUM_MEMBER(c) &TfQuenlo::laSum##c,
+constexpr TShape* TfQuenlo::*kSquareMembers[] = {QUENLO_FOR_EACH_FIELD(QUENLO_SQUARE_MEMBER)};
+constexpr TStaticText* TfQuenlo::*kFieldTextMembers[] = {
+    QUENLO_FOR_EACH_FIELD(QUENLO_FIELD_TEXT_MEMBER)};
+constexpr TStaticText* TfQuenlo::*kSumMembers[] = {QUENLO_FOR_EACH_COLUMN(QUENLO_SUM_MEMBER)};
+#undef QUENLO_SQUARE_MEMBER
+#undef QUENLO_FIELD_TEXT_MEMBER
+#undef QUENLO_SUM_MEMBER
+
 struct ButtonSpec {
     QPushButton* TfQuenlo::*member = nullptr;
     const char* name = nullptr;
@@ -118,6 +131,9 @@ void TfQuenlo::buildLayout()
                                   layout::fieldText(row, column), "1", layout::kDigitFontPixels);
             text->setTextColor(kInk);
             describeField(text, square, row, column);
+            const std::size_t field = row * rules::kColumns + column;
+            this->*kSquareMembers[field] = square;
+            this->*kFieldTextMembers[field] = text;
         }
     }
     for (int column = 0; column < rules::kColumns; ++column) {
@@ -126,6 +142,7 @@ void TfQuenlo::buildLayout()
                              layout::kDigitFontPixels);
         sum->setLegibleTextColor(kSumBlue);
         describeSum(sum, column);
+        this->*kSumMembers[column] = sum;
     }
 
     for (const ButtonSpec& spec : kButtons) {

@@ -25,11 +25,10 @@ Seams Seams::production()
         [](QWidget* parent, const QString& title, const QString& text) {
             QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-            // Qt 6.8 and later let the box's text take the focus, and a screen
-            // reader announcing the box may then leave it out as a control of
-            // its own (Orca 51 does); as the box's description it is read with
-            // the title, once (Orca 48 and 51). Below 6.8 readers take the text
-            // for the box's label, and Orca 43 would read a description too.
+            // From Qt 6.8 the box's text can take the focus, and a reader may
+            // then skip it as a control of its own; as the box's description it
+            // is read with the title, once. Below 6.8 the text is the box's
+            // label, and a description would be read a second time.
             box.setAccessibleDescription(text);
 #endif
             box.exec();

@@ -26,17 +26,7 @@ TfQuenlo::~TfQuenlo() = default;
 
 void TfQuenlo::bindHandlers()
 {
-    // The grid controls were made in loops; fetch their named references as a
-    // form loader would, then bind each event to the one handler of its name.
-#define QUENLO_FETCH_FIELD(r, c)                                            \
-    shGrid##r##c = requireChild<TShape>(this, QStringLiteral("shGrid" #r #c)); \
-    laGrid##r##c = requireChild<TStaticText>(this, QStringLiteral("laGrid" #r #c));
-    QUENLO_FOR_EACH_FIELD(QUENLO_FETCH_FIELD)
-#undef QUENLO_FETCH_FIELD
-#define QUENLO_FETCH_SUM(c) laSum##c = requireChild<TStaticText>(this, QStringLiteral("laSum" #c));
-    QUENLO_FOR_EACH_COLUMN(QUENLO_FETCH_SUM)
-#undef QUENLO_FETCH_SUM
-
+    // Each event goes to the one handler of its control's name.
     auto bind = [this](auto* control, auto signal, void (TfQuenlo::*handler)(QObject*)) {
         connect(control, signal, this, [this, control, handler] { (this->*handler)(control); });
     };

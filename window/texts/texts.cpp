@@ -172,7 +172,7 @@ QString aboutTitle()
 
 QString about(const QString& version)
 {
-    // Its lines end as the box's text has always been laid out, in CR LF.
+    // The box shows CR LF as a line break.
     return titleCaption() + QStringLiteral("\r\n")
         + QCoreApplication::translate("Messages",
                                       "Fill the grid with numbers between 0 and 9, accordingly to the "
