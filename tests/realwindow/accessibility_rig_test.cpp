@@ -6,8 +6,9 @@
 // session D-Bus this test runs in and the AT-SPI bus started by at-spi2-core's
 // launcher. atspi_probe.py reads and presses through the bus; what it reads is
 // held against screenshots.
-#include "real_game.h"
-#include "tests/drawn_lines.h"
+#include "rig/accessibility_bus.h"
+#include "rig/real_game.h"
+#include "shared/drawn_lines.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -337,30 +338,22 @@ private:
     void startGame(RealGame& game);
 
     XSession x_;
-    QProcess busLauncher_;
+    AccessibilityBus bus_;
 };
 
 void AccessibilityRigTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
              "run inside dbus-run-session (CTest does)");
-    const QString problem = x_.start();
+    QString problem = x_.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // The launcher owns the accessibility bus and tells the session bus where it is.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), x_.display());
-    busLauncher_.setProcessEnvironment(environment);
-    busLauncher_.setProcessChannelMode(QProcess::ForwardedChannels);
-    startTiedToDriver(busLauncher_, QStringLiteral(QUENLO_ATSPI_BUS_LAUNCHER),
-                      {QStringLiteral("--launch-immediately")});
-    QVERIFY2(busLauncher_.waitForStarted(10000), qPrintable(busLauncher_.errorString()));
+    problem = bus_.start(x_.environment());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void AccessibilityRigTest::cleanupTestCase()
 {
-    busLauncher_.terminate();
-    if (!busLauncher_.waitForFinished(10000))
-        busLauncher_.kill();
+    bus_.stop();
 }
 
 void AccessibilityRigTest::startGame(RealGame& game)

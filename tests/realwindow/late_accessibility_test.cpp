@@ -6,7 +6,8 @@
 // while the game runs, and the game must then join the AT-SPI bus. The test runs
 // in a session bus of its own, where it starts and switches at-spi2-core's bus
 // launcher itself; atspi_probe.py looks for the game on the bus.
-#include "real_game.h"
+#include "rig/accessibility_bus.h"
+#include "rig/real_game.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -69,7 +70,7 @@ private:
     void startLauncher(bool on);
 
     XSession x_;
-    QProcess launcher_;
+    AccessibilityBus bus_;
 };
 
 void LateAccessibilityTest::initTestCase()
@@ -82,9 +83,7 @@ void LateAccessibilityTest::initTestCase()
 
 void LateAccessibilityTest::cleanup()
 {
-    launcher_.terminate();
-    if (!launcher_.waitForFinished(10000))
-        launcher_.kill();
+    bus_.stop();
     // The launcher's accessibility bus goes with it; wait until its name is free.
     QVERIFY(QTest::qWaitFor([] {
         return !QDBusConnection::sessionBus().interface()->isServiceRegistered(
@@ -98,9 +97,7 @@ void LateAccessibilityTest::startLauncher(bool on)
     environment.remove(QStringLiteral("DISPLAY"));
     // The switch stays in this run: nothing is written to the settings of the user.
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-    launcher_.setProcessEnvironment(environment);
-    launcher_.setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList arguments{QStringLiteral("--launch-immediately")};
+    QStringList arguments;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // This Qt reads the switch only as the bus appears, so the bus comes up
     // switched on or off (at-spi2-core 2.61 and later take no --a11y, but come
@@ -110,13 +107,13 @@ void LateAccessibilityTest::startLauncher(bool on)
 #else
     const bool switchOnNow = on;
 #endif
-    startTiedToDriver(launcher_, QStringLiteral(QUENLO_ATSPI_BUS_LAUNCHER), arguments);
-    QVERIFY2(launcher_.waitForStarted(10000), qPrintable(launcher_.errorString()));
+    const QString problem = bus_.start(environment, arguments);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(QTest::qWaitFor([] {
         return QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QStringLiteral("org.a11y.Bus"));
     }, 10000));
-    QVERIFY2(launcher_.state() == QProcess::Running, "the bus launcher ended at its start");
+    QVERIFY2(bus_.isRunning(), "the bus launcher ended at its start");
     if (switchOnNow)
         QVERIFY(switchAccessibility(true));
 }
