@@ -4,7 +4,7 @@
 
 #include "accessibility_bus.h"
 
-#include "x_session.h"
+#include "child_process.h"
 
 #include <QFileInfo>
 

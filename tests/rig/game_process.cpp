@@ -4,7 +4,7 @@
 
 #include "game_process.h"
 
-#include "x_session.h"
+#include "child_process.h"
 
 #include <QTest>
 
