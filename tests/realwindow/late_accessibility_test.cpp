@@ -99,9 +99,9 @@ void LateAccessibilityTest::startLauncher(bool on)
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     QStringList arguments;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // This Qt reads the switch only as the bus appears, so the bus comes up
-    // switched on or off (at-spi2-core 2.61 and later take no --a11y, but come
-    // with a newer Qt).
+    // Qt before 6.8 reads the switch only as the bus appears, so the bus comes
+    // up switched on or off. (at-spi2-core 2.61 and later have no --a11y; they
+    // come with a Qt that hears the switch later as well.)
     arguments << QStringLiteral("--a11y=%1").arg(on ? 1 : 0);
     const bool switchOnNow = false;
 #else
@@ -131,8 +131,8 @@ void LateAccessibilityTest::joinsWhenAccessibilityComesOn()
 {
     QFETCH(bool, busRunsFirst);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.4 reads the switch only when the accessibility bus appears on the
-    // session bus and never hears of a change after that.
+    // Qt before 6.8 reads the switch only when the accessibility bus appears
+    // on the session bus and never hears of a change after that.
     if (busRunsFirst)
         QSKIP("this Qt reads the accessibility switch only when the bus appears");
 #endif
