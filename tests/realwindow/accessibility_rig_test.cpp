@@ -7,6 +7,7 @@
 // launcher. atspi_probe.py reads and presses through the bus; what it reads is
 // held against screenshots.
 #include "rig/accessibility_bus.h"
+#include "rig/atspi_probe.h"
 #include "rig/real_game.h"
 #include "shared/drawn_lines.h"
 
@@ -23,8 +24,6 @@
 namespace {
 
 using namespace layout;
-
-constexpr int kProbeMs = 60000;
 
 struct Accessible {
     QString name;
@@ -117,20 +116,11 @@ public:
 private:
     QString probe(const QStringList& command, QByteArray& output) const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display_);
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUENLO_PYTHON),
-                      QStringList{QStringLiteral(QUENLO_ATSPI_PROBE), QString::number(pid_)}
-                          + command);
-        if (!process.waitForFinished(kProbeMs) || process.exitStatus() != QProcess::NormalExit
-            || process.exitCode() != 0)
-            return QStringLiteral("probe %1 failed: %2 %3")
-                .arg(command.join(' '), process.errorString(),
-                     QString::fromLocal8Bit(process.readAllStandardError()));
-        output = process.readAllStandardOutput();
-        return {};
+        QString problem;
+        output = runAtspiProbe(environment, pid_, command, problem);
+        return problem;
     }
 
     QString display_;
@@ -144,11 +134,7 @@ class Listener {
 public:
     explicit Listener(const XSession& x)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x.display());
-        process_.setProcessEnvironment(environment);
-        startTiedToDriver(process_, QStringLiteral(QUENLO_PYTHON),
-                          {QStringLiteral(QUENLO_ATSPI_PROBE), QStringLiteral("listen")});
+        startAtspiListener(process_, x.environment());
     }
     ~Listener()
     {
@@ -165,7 +151,7 @@ public:
             process_.waitForReadyRead(100);
             return process_.readAllStandardOutput().contains("listening")
                    || process_.state() == QProcess::NotRunning;
-        }, kProbeMs) && process_.state() == QProcess::Running;
+        }, kAtspiProbeMs) && process_.state() == QProcess::Running;
     }
 
 private:

@@ -7,6 +7,7 @@
 // in a session bus of its own, where it starts and switches at-spi2-core's bus
 // launcher itself; atspi_probe.py looks for the game on the bus.
 #include "rig/accessibility_bus.h"
+#include "rig/atspi_probe.h"
 #include "rig/real_game.h"
 
 #include <QDBusConnection>
@@ -21,18 +22,13 @@
 
 namespace {
 
-constexpr int kProbeMs = 60000;
-
 // Runs atspi_probe.py for the game; its output, or a null string if it failed.
 QString probe(const RealGame& game, const QString& command)
 {
-    QProcess process;
-    process.start(QStringLiteral(QUENLO_PYTHON),
-                  {QStringLiteral(QUENLO_ATSPI_PROBE), QString::number(game.pid()), command});
-    if (!process.waitForFinished(kProbeMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    QString problem;
+    const QByteArray output = runAtspiProbe(QProcessEnvironment::systemEnvironment(), game.pid(),
+                                            {command}, problem);
+    return problem.isEmpty() ? QString::fromUtf8(output) : QString();
 }
 
 bool onTheBus(const RealGame& game)
