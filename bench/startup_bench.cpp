@@ -11,7 +11,7 @@
 // from exec to its first painted window, counted by callgrind (COUNTED_RUNS
 // each, 3 unless given, 0 for none): a count does not depend on the machine's
 // load. QUENLO_BENCH_EVERY_RUN=1 prints each run as well.
-#include "real_game.h"
+#include "rig/real_game.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 // Checks the window icon as the program loads it from its resources: each of
 // the six PNGs is there, has its nominal size, is drawn (opaque in the middle,
 // transparent in the rounded corners) and shows the same picture as the
-// largest one, so no size was left behind when the icon was redrawn. The
+// largest one, so that every size is a rendering of one drawing. The
 // window's icon offers the window system one size and draws every size from
 // the embedded PNGs.
 #include "window/mainwindow/app_icon.h"
@@ -85,8 +85,8 @@ private slots:
         const QImage reference = iconImage(kLargest).scaled(size, size, Qt::IgnoreAspectRatio,
                                                        Qt::SmoothTransformation);
         // Renderings of one drawing differ from the scaled largest one by about
-        // 6 at most (at 16x16); a size left from an earlier drawing, or one
-        // field recoloured, differs by 12 and more.
+        // 6 at most (at 16x16); a size of another drawing, or one with a field
+        // recoloured, differs by 12 and more.
         const double difference = rmsDifference(image, reference);
         qInfo("RMS difference to the scaled 256x256 icon: %.2f", difference);
         QVERIFY2(difference < 9.0, qPrintable(QString::number(difference)));

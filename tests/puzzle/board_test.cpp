@@ -4,9 +4,9 @@
 
 // The rules of play on the board model, without a window: selecting, writing,
 // clearing, revealing, what the verdict reads, and a whole new puzzle.
-#include "expected.h"
-#include "oracles.h"
-#include "play_scripts.h"
+#include "shared/expected.h"
+#include "shared/oracles.h"
+#include "shared/play_scripts.h"
 #include "puzzle/board.h"
 #include "puzzle/new_puzzle.h"
 #include "puzzle/random_source.h"

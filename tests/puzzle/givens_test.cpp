@@ -5,7 +5,7 @@
 // The choice of the given fields: the ranges per size and level, what the
 // choice marks, how it is distributed, and which draws it makes.
 #include "chi_square.h"
-#include "expected.h"
+#include "shared/expected.h"
 #include "puzzle/givens.h"
 #include "puzzle/random_source.h"
 #include "puzzle/solution.h"

@@ -6,7 +6,7 @@
 // validity of what it builds, and its distribution, which must be uniform over
 // all valid grids.
 #include "chi_square.h"
-#include "oracles.h"
+#include "shared/oracles.h"
 #include "puzzle/random_source.h"
 #include "puzzle/solution.h"
 #include "puzzle/verdict.h"

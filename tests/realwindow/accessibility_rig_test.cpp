@@ -6,8 +6,10 @@
 // session D-Bus this test runs in and the AT-SPI bus started by at-spi2-core's
 // launcher. atspi_probe.py reads and presses through the bus; what it reads is
 // held against screenshots.
-#include "real_game.h"
-#include "tests/drawn_lines.h"
+#include "rig/accessibility_bus.h"
+#include "rig/atspi_probe.h"
+#include "rig/real_game.h"
+#include "shared/drawn_lines.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,8 +26,6 @@ using namespace quenlo::window;
 namespace {
 
 using namespace layout;
-
-constexpr int kProbeMs = 60000;
 
 struct Accessible {
     QString name;
@@ -118,20 +118,11 @@ public:
 private:
     QString probe(const QStringList& command, QByteArray& output) const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display_);
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUENLO_PYTHON),
-                      QStringList{QStringLiteral(QUENLO_ATSPI_PROBE), QString::number(pid_)}
-                          + command);
-        if (!process.waitForFinished(kProbeMs) || process.exitStatus() != QProcess::NormalExit
-            || process.exitCode() != 0)
-            return QStringLiteral("probe %1 failed: %2 %3")
-                .arg(command.join(' '), process.errorString(),
-                     QString::fromLocal8Bit(process.readAllStandardError()));
-        output = process.readAllStandardOutput();
-        return {};
+        QString problem;
+        output = runAtspiProbe(environment, pid_, command, problem);
+        return problem;
     }
 
     QString display_;
@@ -145,11 +136,7 @@ class Listener {
 public:
     explicit Listener(const XSession& x)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x.display());
-        process_.setProcessEnvironment(environment);
-        startTiedToDriver(process_, QStringLiteral(QUENLO_PYTHON),
-                          {QStringLiteral(QUENLO_ATSPI_PROBE), QStringLiteral("listen")});
+        startAtspiListener(process_, x.environment());
     }
     ~Listener()
     {
@@ -166,7 +153,7 @@ public:
             process_.waitForReadyRead(100);
             return process_.readAllStandardOutput().contains("listening")
                    || process_.state() == QProcess::NotRunning;
-        }, kProbeMs) && process_.state() == QProcess::Running;
+        }, kAtspiProbeMs) && process_.state() == QProcess::Running;
     }
 
 private:
@@ -339,30 +326,22 @@ private:
     void startGame(RealGame& game);
 
     XSession x_;
-    QProcess busLauncher_;
+    AccessibilityBus bus_;
 };
 
 void AccessibilityRigTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
              "run inside dbus-run-session (CTest does)");
-    const QString problem = x_.start();
+    QString problem = x_.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // The launcher owns the accessibility bus and tells the session bus where it is.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), x_.display());
-    busLauncher_.setProcessEnvironment(environment);
-    busLauncher_.setProcessChannelMode(QProcess::ForwardedChannels);
-    startTiedToDriver(busLauncher_, QStringLiteral(QUENLO_ATSPI_BUS_LAUNCHER),
-                      {QStringLiteral("--launch-immediately")});
-    QVERIFY2(busLauncher_.waitForStarted(10000), qPrintable(busLauncher_.errorString()));
+    problem = bus_.start(x_.environment());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void AccessibilityRigTest::cleanupTestCase()
 {
-    busLauncher_.terminate();
-    if (!busLauncher_.waitForFinished(10000))
-        busLauncher_.kill();
+    bus_.stop();
 }
 
 void AccessibilityRigTest::startGame(RealGame& game)

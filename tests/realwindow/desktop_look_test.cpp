@@ -5,8 +5,8 @@
 // The built game as other desktops show it: under a dark GTK theme, and at scale 2
 // asked for by QT_SCALE_FACTOR or by Xft.dpi, on a real X server with a window
 // manager, read back from screenshots.
-#include "real_game.h"
-#include "tests/text_contrast.h"
+#include "rig/real_game.h"
+#include "shared/text_contrast.h"
 
 #include <QProcess>
 #include <QTest>

@@ -6,7 +6,9 @@
 // while the game runs, and the game must then join the AT-SPI bus. The test runs
 // in a session bus of its own, where it starts and switches at-spi2-core's bus
 // launcher itself; atspi_probe.py looks for the game on the bus.
-#include "real_game.h"
+#include "rig/accessibility_bus.h"
+#include "rig/atspi_probe.h"
+#include "rig/real_game.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -22,18 +24,13 @@ using namespace quenlo::window;
 
 namespace {
 
-constexpr int kProbeMs = 60000;
-
 // Runs atspi_probe.py for the game; its output, or a null string if it failed.
 QString probe(const RealGame& game, const QString& command)
 {
-    QProcess process;
-    process.start(QStringLiteral(QUENLO_PYTHON),
-                  {QStringLiteral(QUENLO_ATSPI_PROBE), QString::number(game.pid()), command});
-    if (!process.waitForFinished(kProbeMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    QString problem;
+    const QByteArray output = runAtspiProbe(QProcessEnvironment::systemEnvironment(), game.pid(),
+                                            {command}, problem);
+    return problem.isEmpty() ? QString::fromUtf8(output) : QString();
 }
 
 bool onTheBus(const RealGame& game)
@@ -71,7 +68,7 @@ private:
     void startLauncher(bool on);
 
     XSession x_;
-    QProcess launcher_;
+    AccessibilityBus bus_;
 };
 
 void LateAccessibilityTest::initTestCase()
@@ -84,9 +81,7 @@ void LateAccessibilityTest::initTestCase()
 
 void LateAccessibilityTest::cleanup()
 {
-    launcher_.terminate();
-    if (!launcher_.waitForFinished(10000))
-        launcher_.kill();
+    bus_.stop();
     // The launcher's accessibility bus goes with it; wait until its name is free.
     QVERIFY(QTest::qWaitFor([] {
         return !QDBusConnection::sessionBus().interface()->isServiceRegistered(
@@ -100,25 +95,23 @@ void LateAccessibilityTest::startLauncher(bool on)
     environment.remove(QStringLiteral("DISPLAY"));
     // The switch stays in this run: nothing is written to the settings of the user.
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-    launcher_.setProcessEnvironment(environment);
-    launcher_.setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList arguments{QStringLiteral("--launch-immediately")};
+    QStringList arguments;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // This Qt reads the switch only as the bus appears, so the bus comes up
-    // switched on or off (at-spi2-core 2.61 and later take no --a11y, but come
-    // with a newer Qt).
+    // Qt before 6.8 reads the switch only as the bus appears, so the bus comes
+    // up switched on or off. (at-spi2-core 2.61 and later have no --a11y; they
+    // come with a Qt that hears the switch later as well.)
     arguments << QStringLiteral("--a11y=%1").arg(on ? 1 : 0);
     const bool switchOnNow = false;
 #else
     const bool switchOnNow = on;
 #endif
-    startTiedToDriver(launcher_, QStringLiteral(QUENLO_ATSPI_BUS_LAUNCHER), arguments);
-    QVERIFY2(launcher_.waitForStarted(10000), qPrintable(launcher_.errorString()));
+    const QString problem = bus_.start(environment, arguments);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(QTest::qWaitFor([] {
         return QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QStringLiteral("org.a11y.Bus"));
     }, 10000));
-    QVERIFY2(launcher_.state() == QProcess::Running, "the bus launcher ended at its start");
+    QVERIFY2(bus_.isRunning(), "the bus launcher ended at its start");
     if (switchOnNow)
         QVERIFY(switchAccessibility(true));
 }
@@ -136,8 +129,8 @@ void LateAccessibilityTest::joinsWhenAccessibilityComesOn()
 {
     QFETCH(bool, busRunsFirst);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.4 reads the switch only when the accessibility bus appears on the
-    // session bus and never hears of a change after that.
+    // Qt before 6.8 reads the switch only when the accessibility bus appears
+    // on the session bus and never hears of a change after that.
     if (busRunsFirst)
         QSKIP("this Qt reads the accessibility switch only when the bus appears");
 #endif

@@ -7,8 +7,8 @@
 // the digit buttons, the menu makes a new puzzle, Done gives the verdict. Each
 // move must be spoken at once, and what Orca speaks is read from its speech
 // server's output. The test functions are one game, run in order.
-#include "real_game.h"
-#include "spoken_session.h"
+#include "rig/real_game.h"
+#include "rig/spoken_session.h"
 
 #include <QRegularExpression>
 #include <QTest>

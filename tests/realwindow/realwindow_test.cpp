@@ -4,10 +4,10 @@
 
 // The built game on a real X server with a window manager: started, clicked,
 // driven through its menus and read back pixel by pixel from screenshots.
-#include "random_play.h"
-#include "real_game.h"
-#include "real_game_driver.h"
-#include "screen_reading.h"
+#include "rig/real_game.h"
+#include "rig/real_game_driver.h"
+#include "rig/screen_reading.h"
+#include "stress/random_play.h"
 
 #include <QDir>
 #include <QFile>

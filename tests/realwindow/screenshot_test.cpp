@@ -8,11 +8,11 @@
 // same record, and fills, outlines, memos and sums drawn where the layout puts
 // them, pixel for pixel. Fonts render differently from release to release, so
 // text is compared as text, never as pixels.
-#include "real_game.h"
-#include "screen_reading.h"
-#include "window_record.h"
+#include "rig/real_game.h"
+#include "rig/screen_reading.h"
+#include "rig/window_record.h"
 
-#include "tests/quenlo_test_access.h"
+#include "shared/quenlo_test_access.h"
 #include "window/widgets/tmemo.h"
 
 #include <QTest>

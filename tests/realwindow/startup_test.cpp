@@ -5,7 +5,7 @@
 // The built game started as careless or unlucky launchers start it: with closed
 // standard descriptors, with no display, on small and on scaled screens, and
 // what it hands on to the browser it starts.
-#include "real_game.h"
+#include "rig/real_game.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,12 +6,12 @@
 // X server, at the output scales 1 and 2. It starts without a word on stderr,
 // paints the exact fills, takes clicks, shows Done's box and ends with status 0
 // by the close button of its title bar.
-#include "real_game.h"
-#include "screen_reading.h"
-#include "wayland_game.h"
-#include "weston_session.h"
+#include "rig/real_game.h"
+#include "rig/screen_reading.h"
+#include "rig/wayland_game.h"
+#include "rig/weston_session.h"
 
-#include "tests/expected.h"
+#include "shared/expected.h"
 
 #include <QRegularExpression>
 #include <QTest>

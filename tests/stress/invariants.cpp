@@ -4,8 +4,8 @@
 
 #include "invariants.h"
 
-#include "expected.h"
-#include "oracles.h"
+#include "shared/expected.h"
+#include "shared/oracles.h"
 #include "window/mainwindow/layout_geometry.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "reference_model.h"
 
-#include "expected.h"
+#include "shared/expected.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "play_driver.h"
-#include "quenlo_test_access.h"
+#include "shared/quenlo_test_access.h"
 
 #include <functional>
 

@@ -4,8 +4,8 @@
 
 // What a screen reader finds in the window: the fields and sums by name, the
 // press action of a field, and the change events that keep a reader up to date.
-#include "play_scripts.h"
-#include "quenlo_test_access.h"
+#include "shared/play_scripts.h"
+#include "shared/quenlo_test_access.h"
 #include "window/mainwindow/control_lookup.h"
 #include "window/widgets/field_colours.h"
 #include "window/widgets/tmemo.h"

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 // The window as built: controls, geometry, fonts, texts, menu, tab order, matrices.
-#include "quenlo_test_access.h"
+#include "shared/quenlo_test_access.h"
 #include "window/mainwindow/control_lookup.h"
 #include "window/widgets/field_colours.h"
 #include "window/widgets/tmemo.h"

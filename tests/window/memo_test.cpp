@@ -5,8 +5,8 @@
 // The memos as they are drawn and as a screen reader reads them through Qt's
 // accessible text: drawn exactly as Qt's plain text box, each line and
 // character reported where it is drawn.
-#include "drawn_lines.h"
-#include "quenlo_test_access.h"
+#include "shared/drawn_lines.h"
+#include "shared/quenlo_test_access.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/widgets/tmemo.h"
 

@@ -4,8 +4,8 @@
 
 // The menu commands: size and level for the next puzzle, the two messages,
 // the website and Exit.
-#include "expected.h"
-#include "quenlo_test_access.h"
+#include "shared/expected.h"
+#include "shared/quenlo_test_access.h"
 #include "window/widgets/field_colours.h"
 
 #include <QAction>

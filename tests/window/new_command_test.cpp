@@ -4,8 +4,8 @@
 
 // Puzzle > New on a window: the puzzle it makes for each size and level, the
 // rows it shows and hides, and what it resets from any phase.
-#include "expected.h"
-#include "quenlo_test_access.h"
+#include "shared/expected.h"
+#include "shared/quenlo_test_access.h"
 #include "window/widgets/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
 

@@ -4,9 +4,9 @@
 
 // Playing with the mouse: selecting, writing, clearing, checking and revealing.
 #include "puzzle/verdict.h"
-#include "expected.h"
-#include "play_scripts.h"
-#include "quenlo_test_access.h"
+#include "shared/expected.h"
+#include "shared/play_scripts.h"
+#include "shared/quenlo_test_access.h"
 #include "window/widgets/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/widgets/tmemo.h"

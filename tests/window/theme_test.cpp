@@ -6,8 +6,8 @@
 // the environment asks for (CTest runs it at 1, 1.25, 1.5 and 2): every text stands
 // out from what lies behind it, the fills stay exact, the squares meet with no gap
 // and no digit is cut off. Everything is read from pixels of QWidget::grab.
-#include "quenlo_test_access.h"
-#include "text_contrast.h"
+#include "shared/quenlo_test_access.h"
+#include "shared/text_contrast.h"
 #include "window/widgets/contrast.h"
 #include "window/widgets/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"

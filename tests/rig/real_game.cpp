@@ -4,7 +4,6 @@
 
 #include "real_game.h"
 
-#include <QDir>
 #include <QHash>
 #include <QPainter>
 #include <QProcessEnvironment>
@@ -29,60 +28,32 @@ const QHash<QString, QStringList> kMenus{
     {"Help", {"Source and copyright", "\"Mindquarry\" website", "About"}},
 };
 
-QProcessEnvironment toolEnvironment(const XSession& x)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), x.display());
-    return environment;
-}
-
 } // namespace
 
-RealGame::RealGame(XSession& x, QString program) : x_(x), program_(std::move(program)) {}
-
-RealGame::~RealGame()
-{
-    killIfRunning(process_);
-}
+RealGame::RealGame(XSession& x, QString program) : GameProcess(std::move(program)), x_(x) {}
 
 QProcessEnvironment RealGame::gameEnvironment(const QString& pathFirst) const
 {
     // The game gets the X server and nothing of the desktop the tests run in.
-    QProcessEnvironment environment = toolEnvironment(x_);
+    QProcessEnvironment environment = desktopFreeEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x_.display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    for (const char* name : {"QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP",
-                             "DESKTOP_SESSION", "WAYLAND_DISPLAY", "XAUTHORITY",
-                             "SESSION_MANAGER", "QT_ENABLE_HIGHDPI_SCALING"})
-        environment.remove(QString::fromLatin1(name));
-    const QString runtime = QDir(x_.tempPath()).filePath(QStringLiteral("runtime"));
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                       | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), x_.runtimeDir());
     if (!pathFirst.isEmpty())
         environment.insert(QStringLiteral("PATH"),
                            pathFirst + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-    for (const auto& [name, value] : environment_) {
-        if (value.isNull())
-            environment.remove(name);
-        else
-            environment.insert(name, value);
-    }
     return environment;
 }
 
 QString RealGame::start(const QStringList& arguments, const QString& pathFirst)
 {
-    process_.setProcessEnvironment(gameEnvironment(pathFirst));
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-    startTiedToDriver(process_, program_, arguments);
-    if (!process_.waitForStarted(10000))
-        return QStringLiteral("cannot start %1: %2").arg(program_, process_.errorString());
-    pid_ = process_.processId();
+    return startGame(gameEnvironment(pathFirst), arguments);
+}
+
+QString RealGame::findWindow()
+{
     QString problem = findMainWindow();
-    if (problem.isEmpty())
-        problem = waitForPuzzle();
-    return problem;
+    return problem.isEmpty() ? placeWindow() : problem;
 }
 
 QString RealGame::findMainWindow()
@@ -113,21 +84,14 @@ QString RealGame::findMainWindow()
     return {};
 }
 
-// Once the window is framed: its place, and a puzzle drawn in it.
-QString RealGame::waitForPuzzle()
+// Once the window is framed: its place, and a menu bar above the client area.
+QString RealGame::placeWindow()
 {
     if (!settle())
         return QStringLiteral("the game does not answer pings");
     geometry_ = x_.rootGeometry(window_);
     if (menuBarHeight() <= 0)
         return QStringLiteral("the window is only %1 high").arg(geometry_.height());
-    const QImage first = shotWhen([](const QImage& shot) {
-        const QRgb corner = fill(shot, 0, 0);
-        return corner == kYellow.rgb() || corner == kWhite.rgb();
-    });
-    const QRgb corner = fill(first, 0, 0);
-    if (corner != kYellow.rgb() && corner != kWhite.rgb())
-        return QStringLiteral("the window shows no puzzle");
     return {};
 }
 
@@ -137,7 +101,7 @@ QList<xcb_window_t> RealGame::ownWindows(bool overrideRedirect)
     for (const xcb_window_t candidate : x_.windows()) {
         const XSession::Attributes attributes = x_.attributes(candidate);
         if (attributes.exists && attributes.overrideRedirect == overrideRedirect
-            && x_.pid(candidate) == pid_)
+            && x_.pid(candidate) == pid())
             found << candidate;
     }
     return found;
@@ -153,16 +117,6 @@ QList<xcb_window_t> RealGame::popupsShown()
     QList<xcb_window_t> shown = ownWindows(true);
     shown.removeIf([&](xcb_window_t popup) { return !x_.attributes(popup).viewable; });
     return shown;
-}
-
-bool RealGame::run(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(toolEnvironment(x_));
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(tool, arguments);
-    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
 }
 
 bool RealGame::settle()
@@ -183,7 +137,7 @@ bool RealGame::settle()
 // the pointer is already there, and click waits 100 ms after itself by default).
 bool RealGame::clickAt(QPoint root, int button)
 {
-    return run(QStringLiteral("xdotool"),
+    return x_.runTool(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QString::number(root.x()), QString::number(root.y()),
                 QStringLiteral("click"), QStringLiteral("--delay"), QStringLiteral("0"),
                 QString::number(button)});
@@ -192,14 +146,14 @@ bool RealGame::clickAt(QPoint root, int button)
 bool RealGame::movePointerAway()
 {
     const QRect screen = x_.rootGeometry(x_.root());
-    return run(QStringLiteral("xdotool"),
+    return x_.runTool(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QString::number(screen.right() - 5),
                 QString::number(screen.bottom() - 5)});
 }
 
 bool RealGame::typeKeys(const QStringList& keys)
 {
-    return run(QStringLiteral("xdotool"),
+    return x_.runTool(QStringLiteral("xdotool"),
                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")}
                    + keys);
 }
@@ -285,17 +239,6 @@ QImage RealGame::shot()
     return whole;
 }
 
-QImage RealGame::shotWhen(const std::function<bool(const QImage&)>& condition, int timeoutMs)
-{
-    QImage last;
-    const bool met = QTest::qWaitFor([&] {
-        last = shot();
-        return !last.isNull() && condition(last);
-    }, timeoutMs);
-    Q_UNUSED(met); // the caller judges the last shot itself
-    return last;
-}
-
 std::optional<RealGame::Box> RealGame::box()
 {
     for (const xcb_window_t candidate : ownWindows(false))
@@ -322,11 +265,11 @@ bool RealGame::closeBox()
     if (!QTest::qWaitFor([&] { return x_.attributes(boxWindow).viewable; }, kAnswerMs))
         return false;
     if (x_.inputFocus() != boxWindow
-        && !run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
+        && !x_.runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
                                              QStringLiteral("--sync"),
                                              QString::number(boxWindow)}))
         return false;
-    if (!run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}))
+    if (!x_.runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}))
         return false;
     return QTest::qWaitFor([&] { return !x_.attributes(boxWindow).viewable; }, kAnswerMs)
            && settle();
@@ -334,20 +277,9 @@ bool RealGame::closeBox()
 
 bool RealGame::closeThroughWindowManager()
 {
-    return run(QStringLiteral("wmctrl"),
+    return x_.runTool(QStringLiteral("wmctrl"),
                {QStringLiteral("-i"), QStringLiteral("-c"),
                 QStringLiteral("0x%1").arg(window_, 0, 16)});
-}
-
-int RealGame::waitForExit(int timeoutMs)
-{
-    return exitCodeOf(process_, timeoutMs);
-}
-
-QString RealGame::output()
-{
-    output_ += process_.readAll();
-    return QString::fromLocal8Bit(output_);
 }
 
 bool RealGame::rightClick(QPoint client)

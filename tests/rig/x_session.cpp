@@ -11,9 +11,7 @@
 #include <QTest>
 
 #include <poll.h>
-#include <sys/prctl.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstddef>
 #include <cstring>
@@ -45,34 +43,34 @@ constexpr char kOpenboxConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 } // namespace
 
-void startTiedToDriver(QProcess& process, const QString& program, const QStringList& arguments)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process.start(program, arguments);
-}
-
-QString fileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-}
-
-int exitCodeOf(QProcess& process, int timeoutMs)
-{
-    if (!process.waitForFinished(timeoutMs) && process.state() != QProcess::NotRunning)
-        return -2;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-void killIfRunning(QProcess& process)
-{
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(10000);
-    }
-}
-
 XSession::XSession() = default;
+
+QProcessEnvironment XSession::environment() const
+{
+    QProcessEnvironment onThisServer = QProcessEnvironment::systemEnvironment();
+    onThisServer.insert(QStringLiteral("DISPLAY"), display_);
+    onThisServer.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return onThisServer;
+}
+
+bool XSession::runTool(const QString& tool, const QStringList& arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(tool, arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+QString XSession::runtimeDir() const
+{
+    QString runtime = QDir(tempPath()).filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
+    return runtime;
+}
 
 XSession::~XSession()
 {
@@ -81,13 +79,7 @@ XSession::~XSession()
             xcb_disconnect(connection_);
             connection_ = nullptr;
         }
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->terminate();
-        if (!process->waitForFinished(5000)) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
+        stopProcess(*process);
     }
 }
 
@@ -160,11 +152,10 @@ QString XSession::startWindowManager()
     if (!rcFile.open(QIODevice::WriteOnly) || rcFile.write(kOpenboxConfig) < 0)
         return QStringLiteral("cannot write ") + rc;
     rcFile.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display_);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), temp_.filePath(QStringLiteral("cache")));
-    windowManager_.setProcessEnvironment(environment);
+    QProcessEnvironment managerEnvironment = environment();
+    managerEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    managerEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), temp_.filePath(QStringLiteral("cache")));
+    windowManager_.setProcessEnvironment(managerEnvironment);
     windowManager_.setStandardOutputFile(temp_.filePath(QStringLiteral("openbox.log")));
     windowManager_.setStandardErrorFile(temp_.filePath(QStringLiteral("openbox.log")),
                                         QIODevice::Append);

@@ -33,27 +33,13 @@ focus-animation=none
 background-color=0x%1
 )";
 
-QProcessEnvironment xEnvironment(const XSession& x)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), x.display());
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    return environment;
-}
-
 } // namespace
 
 WestonSession::WestonSession(XSession& x) : x_(x) {}
 
 WestonSession::~WestonSession()
 {
-    if (weston_.state() == QProcess::NotRunning)
-        return;
-    weston_.terminate();
-    if (!weston_.waitForFinished(5000)) {
-        weston_.kill();
-        weston_.waitForFinished(5000);
-    }
+    stopProcess(weston_);
 }
 
 void WestonSession::setOutput(const QSize& logicalSize, int outputScale)
@@ -88,7 +74,7 @@ QString WestonSession::start()
     if (!problem.isEmpty())
         return problem;
 
-    QProcessEnvironment environment = xEnvironment(x_);
+    QProcessEnvironment environment = x_.environment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
     weston_.setProcessEnvironment(environment);
     weston_.setProcessChannelMode(QProcess::MergedChannels);
@@ -210,12 +196,7 @@ QImage WestonSession::grab(const QRect& device)
 
 bool WestonSession::xdotool(const QStringList& arguments)
 {
-    QProcess tool;
-    tool.setProcessEnvironment(xEnvironment(x_));
-    tool.setProcessChannelMode(QProcess::ForwardedChannels);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit
-           && tool.exitCode() == 0;
+    return x_.runTool(QStringLiteral("xdotool"), arguments);
 }
 
 bool WestonSession::click(const QPoint& device)

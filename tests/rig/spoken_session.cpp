@@ -18,31 +18,10 @@ namespace {
 
 constexpr char kGenericModule[] = "/usr/lib/speech-dispatcher-modules/sd_generic";
 
-// Debian keeps the launcher in one of two places, by release.
-QString busLauncherPath()
-{
-    for (const char* path : {"/usr/libexec/at-spi-bus-launcher",
-                             "/usr/lib/at-spi2-core/at-spi-bus-launcher"})
-        if (QFileInfo(QString::fromLatin1(path)).isExecutable())
-            return QString::fromLatin1(path);
-    return {};
-}
-
 bool writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-void stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
 }
 
 } // namespace
@@ -51,16 +30,15 @@ SpokenSession::SpokenSession(XSession& x) : x_(x) {}
 
 SpokenSession::~SpokenSession()
 {
-    for (QProcess* process : {&orca_, &speechServer_, &busLauncher_})
-        stop(*process);
+    for (QProcess* process : {&orca_, &speechServer_})
+        stopProcess(*process);
+    bus_.stop();
 }
 
 QString SpokenSession::missingComponent()
 {
-    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        return QStringLiteral("no session bus (the test runs inside dbus-run-session)");
-    if (busLauncherPath().isEmpty())
-        return QStringLiteral("no at-spi-bus-launcher (Debian package at-spi2-core)");
+    if (QString bus = AccessibilityBus::missingComponent(); !bus.isEmpty())
+        return bus;
     for (const char* program : {"orca", "speech-dispatcher"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             return QStringLiteral("no %1 (the Debian package of that name)").arg(program);
@@ -130,25 +108,16 @@ QString SpokenSession::start()
         return problem;
 
     const QDir dir(x_.tempPath());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), x_.display());
-    const QString runtime = dir.filePath(QStringLiteral("runtime"));
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                       | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    QProcessEnvironment environment = x_.environment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), x_.runtimeDir());
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(QString::fromLatin1(name), dir.filePath(QString::fromLatin1(name)));
     environment.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + speechSocket_);
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
 
-    // The launcher owns the accessibility bus and tells the session bus where it is.
-    busLauncher_.setProcessEnvironment(environment);
-    busLauncher_.setStandardOutputFile(dir.filePath(QStringLiteral("atspi.log")));
-    busLauncher_.setStandardErrorFile(dir.filePath(QStringLiteral("atspi.log")), QIODevice::Append);
-    startTiedToDriver(busLauncher_, busLauncherPath(), {QStringLiteral("--launch-immediately")});
-    if (!busLauncher_.waitForStarted(10000))
-        return QStringLiteral("at-spi-bus-launcher did not start: ") + busLauncher_.errorString();
+    problem = bus_.start(environment, {}, dir.filePath(QStringLiteral("atspi.log")));
+    if (!problem.isEmpty())
+        return problem;
 
     // -s: one server for this test, not the machine's; -t 0: it stays until stopped.
     speechServer_.setProcessEnvironment(environment);
@@ -213,15 +182,9 @@ QString SpokenSession::plain(const QString& utterance)
 
 bool SpokenSession::type(const QStringList& keys)
 {
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), x_.display());
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")}
-                      + keys);
-    return xdotool.waitForFinished(20000) && xdotool.exitStatus() == QProcess::NormalExit
-           && xdotool.exitCode() == 0;
+    return x_.runTool(QStringLiteral("xdotool"),
+                      QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")}
+                          + keys);
 }
 
 QString SpokenSession::waitFor(qsizetype from, const std::function<bool(const QString&)>& condition,

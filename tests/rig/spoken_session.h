@@ -8,6 +8,7 @@
 // layout). Keys reach it as a player's do, through the X server.
 #pragma once
 
+#include "accessibility_bus.h"
 #include "x_session.h"
 
 #include <QProcess>
@@ -52,7 +53,7 @@ private:
     XSession& x_;
     QString spokenFile_;
     QString speechSocket_;
-    QProcess busLauncher_;
+    AccessibilityBus bus_;
     QProcess speechServer_;
     QProcess orca_;
 };

@@ -8,7 +8,7 @@
 // inside the game: the checks and the model judge what it shows.
 #pragma once
 
-#include "play_driver.h"
+#include "stress/play_driver.h"
 #include "real_game.h"
 
 #include <memory>

@@ -4,8 +4,6 @@
 
 #include "wayland_game.h"
 
-#include "real_game.h"
-
 #include <QProcessEnvironment>
 #include <QTest>
 
@@ -38,61 +36,41 @@ std::optional<QPoint> gridOutline(const QImage& window, int scale)
 } // namespace
 
 WaylandGame::WaylandGame(WestonSession& weston, QString program)
-    : weston_(weston), program_(std::move(program))
+    : GameProcess(std::move(program)), weston_(weston)
 {
-}
-
-WaylandGame::~WaylandGame()
-{
-    killIfRunning(process_);
 }
 
 QProcessEnvironment WaylandGame::gameEnvironment() const
 {
     // The compositor and nothing else: no X display to fall back on, nothing of
     // the desktop the tests run in.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "XAUTHORITY", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME",
-                             "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "SESSION_MANAGER",
-                             "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR",
-                             "QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_SHELL_INTEGRATION",
-                             "QT_WAYLAND_DECORATION", "QT_QPA_PLATFORM_PLUGIN_PATH",
-                             "QT_DEBUG_PLUGINS"})
-        environment.remove(QString::fromLatin1(name));
+    QProcessEnvironment environment = desktopFreeEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), WestonSession::socket());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston_.runtimeDir());
-    for (const auto& [name, value] : environment_) {
-        if (value.isNull())
-            environment.remove(name);
-        else
-            environment.insert(name, value);
-    }
     return environment;
 }
 
 QString WaylandGame::start()
 {
-    process_.setProcessEnvironment(gameEnvironment());
-    startTiedToDriver(process_, program_, {});
-    if (!process_.waitForStarted(10000))
-        return QStringLiteral("cannot start %1: %2").arg(program_, process_.errorString());
+    return startGame(gameEnvironment(), {});
+}
+
+QString WaylandGame::findWindow()
+{
     QString problem = findMainWindow();
-    if (problem.isEmpty())
-        problem = findClientArea();
-    return problem;
+    return problem.isEmpty() ? findClientArea() : problem;
 }
 
 // The main window: the game's one top-level window, titled "Quenlo".
 QString WaylandGame::findMainWindow()
 {
-    const qint64 pid = process_.processId();
     const bool mapped = QTest::qWaitFor([&] {
         if (!isRunning())
             return true;
         const auto toplevels = weston_.toplevels();
         const auto found = std::ranges::find_if(toplevels, [&](const WestonSession::Toplevel& toplevel) {
-            return toplevel.pid == pid && toplevel.title == QLatin1String("Quenlo")
+            return toplevel.pid == pid() && toplevel.title == QLatin1String("Quenlo")
                    && !toplevel.geometry.isEmpty();
         });
         if (found == toplevels.end())
@@ -108,7 +86,7 @@ QString WaylandGame::findMainWindow()
     return {};
 }
 
-// The client area within the window, and a puzzle drawn in it.
+// The client area within the window: where the grid's outline is.
 QString WaylandGame::findClientArea()
 {
     const int scale = weston_.scale();
@@ -124,13 +102,6 @@ QString WaylandGame::findClientArea()
     const QRect client(clientOrigin_, QSize(layout::kClientWidth, layout::kClientHeight) * scale);
     if (!window.contains(client))
         return QStringLiteral("the client area found does not lie in the window");
-    const QImage first = shotWhen([](const QImage& shot) {
-        const QRgb corner = RealGame::fill(shot, 0, 0);
-        return corner == colour::kYellow || corner == colour::kWhite;
-    });
-    const QRgb corner = RealGame::fill(first, 0, 0);
-    if (corner != colour::kYellow && corner != colour::kWhite)
-        return QStringLiteral("the window shows no puzzle");
     return {};
 }
 
@@ -138,17 +109,6 @@ QImage WaylandGame::shot()
 {
     const int scale = weston_.scale();
     return weston_.grab({clientOrigin_, QSize(layout::kClientWidth, layout::kClientHeight) * scale});
-}
-
-QImage WaylandGame::shotWhen(const std::function<bool(const QImage&)>& condition, int timeoutMs)
-{
-    QImage last;
-    const bool met = QTest::qWaitFor([&] {
-        last = shot();
-        return !last.isNull() && condition(last);
-    }, timeoutMs);
-    Q_UNUSED(met); // the caller judges the last shot itself
-    return last;
 }
 
 bool WaylandGame::click(QPoint client)
@@ -163,9 +123,8 @@ bool WaylandGame::clickField(int row, int column)
 
 std::optional<WestonSession::Toplevel> WaylandGame::box()
 {
-    const qint64 pid = process_.processId();
     for (const WestonSession::Toplevel& toplevel : weston_.toplevels())
-        if (toplevel.pid == pid && toplevel.surface != window_.surface)
+        if (toplevel.pid == pid() && toplevel.surface != window_.surface)
             return toplevel;
     return std::nullopt;
 }
@@ -199,19 +158,3 @@ bool WaylandGame::clickCloseButton()
     return weston_.click(button * weston_.scale());
 }
 
-int WaylandGame::waitForExit(int timeoutMs)
-{
-    return exitCodeOf(process_, timeoutMs);
-}
-
-QString WaylandGame::standardError()
-{
-    error_ += process_.readAllStandardError();
-    return QString::fromLocal8Bit(error_);
-}
-
-QString WaylandGame::standardOutput()
-{
-    output_ += process_.readAllStandardOutput();
-    return QString::fromLocal8Bit(output_);
-}

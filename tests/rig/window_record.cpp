@@ -4,7 +4,7 @@
 
 #include "window_record.h"
 
-#include "tests/quenlo_test_access.h"
+#include "shared/quenlo_test_access.h"
 #include "window/widgets/field_colours.h"
 
 #include <QAbstractButton>

@@ -6,30 +6,24 @@
 // tests need: the window tree, properties, geometry, a ping round trip and screenshots.
 #pragma once
 
+#include "child_process.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <memory>
-
-// Starts a child process that gets SIGTERM when the test driver dies, so that no
-// X server or game outlives a crashed or killed run.
-void startTiedToDriver(QProcess& process, const QString& program, const QStringList& arguments);
-// Waits for a game to end: its exit code, -1 for a crash, -2 if it still runs.
-int exitCodeOf(QProcess& process, int timeoutMs);
-// Kills a process still running and waits for it to go.
-void killIfRunning(QProcess& process);
-// A file's text (a log, a /proc entry) in the local encoding, empty if it cannot be read.
-QString fileText(const QString& path);
 
 class XSession {
 public:
@@ -51,6 +45,13 @@ public:
 
     const QString& display() const { return display_; } // ":N"
     QString tempPath() const { return temp_.path(); }
+    // The test driver's environment pointed at this server (and at no Wayland
+    // compositor), for the tools and servers the rig runs on it.
+    QProcessEnvironment environment() const;
+    // Runs a tool such as xdotool on this server; whether it ended with status 0.
+    bool runTool(const QString& tool, const QStringList& arguments) const;
+    // The session's XDG_RUNTIME_DIR, made on first use; only its user may enter it.
+    QString runtimeDir() const;
 
     xcb_window_t root() const { return root_; }
     xcb_atom_t atom(const char* name);
