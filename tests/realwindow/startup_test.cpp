@@ -183,6 +183,21 @@ QString startSession(XSession& x, const QSize& screen)
     return QStringLiteral("the window manager manages no window");
 }
 
+// The locale variables of a start: "NAME=value" sets one, "NAME" removes it.
+void setLocale(RealGame& game, const QStringList& settings)
+{
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            game.setEnvironment(setting, {});
+        else
+            game.setEnvironment(setting.left(equals), setting.mid(equals + 1));
+    }
+}
+
+// The locale a fresh root or a minimal installation starts in: none at all.
+const QStringList kNoLocale{QStringLiteral("LANG"), QStringLiteral("LC_ALL"), QStringLiteral("LC_CTYPE")};
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -192,6 +207,8 @@ private slots:
     void initTestCase();
     void closedStandardDescriptors_data();
     void closedStandardDescriptors();
+    void silentInAnyLocale_data();
+    void silentInAnyLocale();
     void toolkitCannotStart_data();
     void toolkitCannotStart();
     void windowLacksAControl_data();
@@ -201,6 +218,7 @@ private slots:
     void staysAtItsPlaceWhereItFits();
     void keepsClearOfPanels_data();
     void keepsClearOfPanels();
+    void browserInheritsNothing_data();
     void browserInheritsNothing();
 
 private:
@@ -252,6 +270,32 @@ void StartupTest::closedStandardDescriptors()
     QVERIFY2(works.isEmpty(), qPrintable(works));
     QVERIFY(game.closeThroughWindowManager());
     QCOMPARE(game.waitForExit(), 0);
+}
+
+void StartupTest::silentInAnyLocale_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::newRow("no locale variables") << kNoLocale;
+    QTest::newRow("LC_ALL=C over a UTF-8 LANG")
+        << QStringList{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C"), QStringLiteral("LC_CTYPE")};
+    QTest::newRow("LANG=POSIX") << QStringList{QStringLiteral("LANG=POSIX"), QStringLiteral("LC_ALL"),
+                                               QStringLiteral("LC_CTYPE")};
+}
+
+// A locale whose character set is not UTF-8: the game starts and plays
+// without a word on stdout or stderr.
+void StartupTest::silentInAnyLocale()
+{
+    QFETCH(QStringList, locale);
+    RealGame game(x_, gameProgram());
+    setLocale(game, locale);
+    const QString problem = game.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString works = clickAndDigitWork(game, 5);
+    QVERIFY2(works.isEmpty(), qPrintable(works));
+    QVERIFY(game.closeThroughWindowManager());
+    QCOMPARE(game.waitForExit(), 0);
+    QCOMPARE(game.output(), QString());
 }
 
 void StartupTest::toolkitCannotStart_data()
@@ -456,10 +500,19 @@ void StartupTest::keepsClearOfPanels()
     QCOMPARE(game.waitForExit(), 0);
 }
 
+void StartupTest::browserInheritsNothing_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::newRow("the tests' locale") << QStringList();
+    // The game starts the toolkit in a UTF-8 character set here.
+    QTest::newRow("no locale variables") << kNoLocale;
+}
+
 // The website item starts the desktop's opener: a script of ours that notes its
 // environment and what its descriptors lead to.
 void StartupTest::browserInheritsNothing()
 {
+    QFETCH(QStringList, locale);
     // A session bus of its own, so that the game holds a D-Bus connection too.
     QProcess bus;
     startTiedToDriver(bus, QStringLiteral("dbus-daemon"),
@@ -474,6 +527,7 @@ void StartupTest::browserInheritsNothing()
     const QString bin = x_.tempPath() + QStringLiteral("/opener-bin");
     const QString noted = x_.tempPath() + QStringLiteral("/opener");
     QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir(noted).removeRecursively()); // what the row before noted
     QVERIFY(QDir().mkpath(noted));
     QVERIFY(writeScript(bin + QStringLiteral("/xdg-open"),
                         QStringLiteral("#!/bin/sh\n"
@@ -485,6 +539,7 @@ void StartupTest::browserInheritsNothing()
     RealGame game(x_, gameProgram());
     game.setEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     game.setEnvironment(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
+    setLocale(game, locale);
     const QString problem = game.start({}, bin);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QMap<QString, QString> started =
