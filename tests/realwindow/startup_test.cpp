@@ -7,6 +7,8 @@
 // what it hands on to the browser it starts.
 #include "real_game.h"
 
+#include "app/start_failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -198,6 +200,39 @@ void setLocale(RealGame& game, const QStringList& settings)
 // The locale a fresh root or a minimal installation starts in: none at all.
 const QStringList kNoLocale{QStringLiteral("LANG"), QStringLiteral("LC_ALL"), QStringLiteral("LC_CTYPE")};
 
+// Sets the variables of `settings` ("NAME=value", or "NAME" to remove it) in
+// this process for its lifetime.
+class ProcessEnvironment {
+public:
+    explicit ProcessEnvironment(const QStringList& settings)
+    {
+        for (const QString& setting : settings) {
+            const QByteArray name = setting.section(QLatin1Char('='), 0, 0).toLocal8Bit();
+            saved_.append({name, qEnvironmentVariableIsSet(name.constData())
+                                     ? std::optional(qgetenv(name.constData()))
+                                     : std::nullopt});
+            if (setting.contains(QLatin1Char('=')))
+                qputenv(name.constData(), setting.section(QLatin1Char('='), 1).toLocal8Bit());
+            else
+                qunsetenv(name.constData());
+        }
+    }
+    ~ProcessEnvironment()
+    {
+        for (auto variable = saved_.crbegin(); variable != saved_.crend(); ++variable) {
+            if (variable->second)
+                qputenv(variable->first.constData(), *variable->second);
+            else
+                qunsetenv(variable->first.constData());
+        }
+    }
+    ProcessEnvironment(const ProcessEnvironment&) = delete;
+    ProcessEnvironment& operator=(const ProcessEnvironment&) = delete;
+
+private:
+    QList<QPair<QByteArray, std::optional<QByteArray>>> saved_;
+};
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -211,6 +246,8 @@ private slots:
     void silentInAnyLocale();
     void toolkitCannotStart_data();
     void toolkitCannotStart();
+    void failureFoundWithoutQtsWords_data();
+    void failureFoundWithoutQtsWords();
     void windowLacksAControl_data();
     void windowLacksAControl();
     void smallScreens_data();
@@ -310,6 +347,10 @@ void StartupTest::toolkitCannotStart_data()
     QTest::newRow("unknown platform")
         << QStringLiteral("QT_QPA_PLATFORM") << QStringLiteral("nonsense")
         << QStringList{"\"nonsense\"", "unset QT_QPA_PLATFORM", "xcb"};
+    // The test's runtime folder holds no compositor's socket.
+    QTest::newRow("no Wayland compositor")
+        << QStringLiteral("QT_QPA_PLATFORM") << QStringLiteral("wayland")
+        << QStringList{"Wayland display \"wayland-0\"", "graphical session"};
     // The framebuffer plugin starts without a screen where its device is missing.
     QTest::newRow("no screen")
         << QStringLiteral("QT_QPA_PLATFORM")
@@ -330,6 +371,52 @@ void StartupTest::toolkitCannotStart()
         environment.insert(variable, value);
     const QString problem = endsWithOneLine(gameProgram(), environment, said);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void StartupTest::failureFoundWithoutQtsWords_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("said"); // by the toolkit
+    QTest::addColumn<QStringList>("line");
+    // Words of no Qt version: whatever can be checked is found without them.
+    const QString reworded = QStringLiteral("Der Fenster-Server antwortet nicht.");
+    QTest::newRow("no display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY"} << reworded
+        << QStringList{"DISPLAY is not set", "graphical session"};
+    QTest::newRow("no display, by default")
+        << QStringList{"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "DISPLAY"} << reworded
+        << QStringList{"DISPLAY is not set"};
+    QTest::newRow("dead display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:65000"} << reworded
+        << QStringList{"display \":65000\"", "set DISPLAY"};
+    QTest::newRow("unknown platform")
+        << QStringList{"QT_QPA_PLATFORM=nonsense:option=1"} << reworded
+        << QStringList{"\"nonsense\"", "unset QT_QPA_PLATFORM", "xcb", "offscreen"};
+    QTest::newRow("no Wayland compositor")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=quenlo-no-compositor"}
+        << reworded << QStringList{"Wayland display \"quenlo-no-compositor\""};
+    // A running X server that still refused: here only Qt's words can tell.
+    const QString running = QStringLiteral("DISPLAY=") + x_.display();
+    QTest::newRow("refused by a running display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", running}
+        << QStringLiteral("qt.qpa.xcb: could not connect to display ") + x_.display()
+        << QStringList{"cannot connect to the display \"" + x_.display() + "\""};
+    QTest::newRow("failed on a running display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", running} << reworded
+        << QStringList{"window system \"xcb\" cannot be started"};
+}
+
+// The line for a start that failed, from the checks of the platform, its
+// plugin and its display, whatever the toolkit's messages say.
+void StartupTest::failureFoundWithoutQtsWords()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    QFETCH(QStringList, line);
+    const ProcessEnvironment set(environment);
+    const QString found = toolkitFailureLine(said);
+    for (const QString& part : line)
+        QVERIFY2(found.contains(part), qPrintable(found));
 }
 
 void StartupTest::windowLacksAControl_data()
