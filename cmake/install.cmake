@@ -18,6 +18,8 @@
 # (gtk-update-icon-cache). A cache that install made goes with uninstall once
 # there is nothing left for it to describe.
 
+cmake_policy(VERSION 3.25)
+
 foreach(var ACTION BUILD_DIR PREFIX)
   if(NOT ${var})
     message(FATAL_ERROR "${var} not given")
