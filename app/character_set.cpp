@@ -16,7 +16,7 @@
 #include <QtGlobal>
 
 #include <clocale>
-#include <cstring>
+#include <cstddef>
 #include <langinfo.h>
 #include <string>
 
@@ -32,7 +32,9 @@ bool isUtf8(const char* codeset)
 std::string utf8Locale()
 {
     std::string same = std::setlocale(LC_CTYPE, nullptr);
-    same = same.substr(0, same.find_first_of(".@")) + ".UTF-8";
+    if (const std::size_t suffix = same.find_first_of(".@"); suffix != std::string::npos)
+        same.erase(suffix);
+    same += ".UTF-8";
     for (const std::string& name : {same, std::string("C.UTF-8"), std::string("C.utf8")})
         if (std::setlocale(LC_CTYPE, name.c_str()))
             return name;
@@ -70,11 +72,12 @@ Utf8CharacterSet::Utf8CharacterSet()
 // started and that reads a variable meanwhile sees one value or the other.
 Utf8CharacterSet::~Utf8CharacterSet()
 {
-    for (auto variable = saved_.rbegin(); variable != saved_.rend(); ++variable) {
-        if (variable->second)
-            qputenv(variable->first, *variable->second);
+    // Each variable is saved once, so the order does not matter.
+    for (const auto& [name, value] : saved_) {
+        if (value.has_value())
+            qputenv(name, value.value_or(QByteArray()));
         else
-            qunsetenv(variable->first);
+            qunsetenv(name);
     }
 }
 

@@ -156,7 +156,7 @@ QString checkedFailure(const QString& platform)
 QString toolkitFailureLine(const QString& said)
 {
     const QString platform = askedPlatform();
-    const QString checked = checkedFailure(platform);
+    QString checked = checkedFailure(platform);
     if (!checked.isEmpty())
         return checked;
     // The X server runs, or cannot be checked from here, and still refused.

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -200,8 +201,8 @@ void setLocale(RealGame& game, const QStringList& settings)
 // The locale a fresh root or a minimal installation starts in: none at all.
 const QStringList kNoLocale{QStringLiteral("LANG"), QStringLiteral("LC_ALL"), QStringLiteral("LC_CTYPE")};
 
-// Sets the variables of `settings` ("NAME=value", or "NAME" to remove it) in
-// this process for its lifetime.
+// Sets the variables of `settings` ("NAME=value", or "NAME" to remove it; each
+// name once) in this process for its lifetime.
 class ProcessEnvironment {
 public:
     explicit ProcessEnvironment(const QStringList& settings)
@@ -219,11 +220,11 @@ public:
     }
     ~ProcessEnvironment()
     {
-        for (auto variable = saved_.crbegin(); variable != saved_.crend(); ++variable) {
-            if (variable->second)
-                qputenv(variable->first.constData(), *variable->second);
+        for (const auto& [name, value] : saved_) {
+            if (value.has_value())
+                qputenv(name.constData(), value.value_or(QByteArray()));
             else
-                qunsetenv(variable->first.constData());
+                qunsetenv(name.constData());
         }
     }
     ProcessEnvironment(const ProcessEnvironment&) = delete;
