@@ -33,16 +33,17 @@ DESTDIR ?=
 
 # Debian packages that building and starting the game need: the compiler and
 # CMake, Qt (whose OpenGL headers come from libgl-dev), and dpkg-dev for the
-# hardening flags of dpkg-buildflags. One line per addition.
+# hardening flags of dpkg-buildflags. Each addition is a line of its own
+# (GAME_PACKAGES += ...); the lists below take it up wherever it stands.
 GAME_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev dpkg-dev
 
 # The .deb: CPack's strip step asks file(1) which files are programs.
-DEB_PACKAGES := $(GAME_PACKAGES) file
+DEB_PACKAGES = $(GAME_PACKAGES) file
 
 # The tests need the game's packages and these besides. orca and
 # speech-dispatcher: the screen reader the tests listen to, and the speech
 # server it talks to (whose generic module writes each utterance to a file).
-PACKAGES := $(DEB_PACKAGES) libbenchmark-dev \
+PACKAGES = $(DEB_PACKAGES) libbenchmark-dev \
 	xvfb xdotool openbox wmctrl fonts-dejavu-core \
 	libxcb1-dev desktop-file-utils appstream \
 	clang-tidy cppcheck \

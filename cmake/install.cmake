@@ -28,9 +28,6 @@ endforeach()
 if(NOT IS_ABSOLUTE "${PREFIX}")
   message(FATAL_ERROR "PREFIX must be an absolute folder, got '${PREFIX}'")
 endif()
-if(NOT EXISTS ${BUILD_DIR}/cmake_install.cmake)
-  message(FATAL_ERROR "${BUILD_DIR} is no configured build tree")
-endif()
 
 # Where the files go, DESTDIR put before the prefix as cmake --install does
 # (a relative DESTDIR taken from the current folder).
@@ -88,6 +85,9 @@ function(refresh_caches)
 endfunction()
 
 if(ACTION STREQUAL "install")
+  if(NOT EXISTS ${BUILD_DIR}/cmake_install.cmake)
+    message(FATAL_ERROR "${BUILD_DIR} is no configured build tree")
+  endif()
   read_record()
   # A second install over the first keeps the first one's folders and caches.
   set(stage ${BUILD_DIR}/quenlo-install-stage)
