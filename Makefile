@@ -37,7 +37,8 @@ DESTDIR ?=
 # (GAME_PACKAGES += ...); the lists below take it up wherever it stands.
 GAME_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev dpkg-dev
 
-# The .deb: CPack's strip step asks file(1) which files are programs.
+# The .deb: CPack finds the programs among its files with file(1), for
+# dpkg-shlibdeps to compute Depends from.
 DEB_PACKAGES = $(GAME_PACKAGES) file
 
 # The tests need the game's packages and these besides. orca and
