@@ -2,19 +2,24 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Two commands on a fresh Debian 12 machine:
-#   make run   installs what is missing, builds a Release and starts the game
-#   make test  installs what is missing, builds and runs every test through CTest:
-#              once in $(BUILD_DIR) (with the static analysis), and once more
-#              under AddressSanitizer and UndefinedBehaviorSanitizer in
-#              $(SANITIZE_DIR)
+# On a fresh Debian 12 or 13 machine, for a player:
+#   make run        installs what the game's build needs, builds a Release of
+#                   the game alone and starts it
+#   make install    the same Release, installed under $(PREFIX) (DESTDIR is
+#                   honoured) and put into the desktop's menu
+#   make uninstall  removes exactly what make install wrote
+# for a developer:
+#   make test  installs what the tests need as well, builds and runs every test
+#              through CTest: once in $(BUILD_DIR) (with the static analysis),
+#              and once more under AddressSanitizer and
+#              UndefinedBehaviorSanitizer in $(SANITIZE_DIR)
 # and, when wanted:
 #   make soak  a million actions of random play under the sanitizers
 #   make deb   the Debian package, built in $(DEB_DIR) from a clean build tree
 #   make test-debian13
 #              $(DEBIAN13_TEST) in a fresh Debian 13 root that debootstrap
 #              makes in $(DEBIAN13_DIR) and deletes afterwards
-# BUILD_DIR, JOBS and the like may be set on the command line.
+# BUILD_DIR, JOBS, PREFIX and the like may be set on the command line.
 
 BUILD_DIR ?= build
 RELEASE_DIR ?= build-release
@@ -22,13 +27,26 @@ SANITIZE_DIR ?= build-sanitize
 DEB_DIR ?= build-deb
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# make install: where the game goes; DESTDIR, if set, is put before it.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-# Debian packages the build, the game and the tests need. orca and
+# Debian packages that building and starting the game need: the compiler and
+# CMake, Qt (whose OpenGL headers come from libgl-dev), and dpkg-dev for the
+# hardening flags of dpkg-buildflags. Each addition is a line of its own
+# (GAME_PACKAGES += ...); the lists below take it up wherever it stands.
+GAME_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev dpkg-dev
+
+# The .deb: CPack finds the programs among its files with file(1), for
+# dpkg-shlibdeps to compute Depends from.
+DEB_PACKAGES = $(GAME_PACKAGES) file
+
+# The tests need the game's packages and these besides. orca and
 # speech-dispatcher: the screen reader the tests listen to, and the speech
 # server it talks to (whose generic module writes each utterance to a file).
-PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
+PACKAGES = $(DEB_PACKAGES) libbenchmark-dev \
 	xvfb xdotool openbox wmctrl fonts-dejavu-core \
-	libxcb1-dev desktop-file-utils appstream dpkg-dev file \
+	libxcb1-dev desktop-file-utils appstream \
 	clang-tidy cppcheck \
 	qt6-gtk-platformtheme x11-xserver-utils \
 	qt6-base-private-dev at-spi2-core dbus python3-pyatspi \
@@ -60,7 +78,8 @@ SANITIZE_ENV := \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps deps-debootstrap run test build release sanitize soak deb test-debian13 clean
+.PHONY: all deps deps-game deps-deb deps-debootstrap run install uninstall test build release sanitize \
+	soak deb test-debian13 clean
 
 all: build
 
@@ -77,15 +96,38 @@ install_missing = missing=$$(for p in $(1); do \
 deps:
 	@$(call install_missing,$(PACKAGES))
 
+deps-game:
+	@$(call install_missing,$(GAME_PACKAGES))
+
+deps-deb:
+	@$(call install_missing,$(DEB_PACKAGES))
+
 deps-debootstrap:
 	@$(call install_missing,$(DEBOOTSTRAP_PACKAGES))
 
-release: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DQUENLO_BENCHMARKS=OFF $(CMAKE_FLAGS)
+# The game alone: no test and no benchmark is built, so none of their packages is needed.
+release: deps-game
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DQUENLO_TESTS=OFF \
+		-DQUENLO_BENCHMARKS=OFF $(CMAKE_FLAGS)
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: release
 	./$(RELEASE_DIR)/app/quenlo
+
+# cmake/install.cmake keeps a record of what it wrote in $(RELEASE_DIR), from
+# which uninstall removes exactly that; the destination's owner runs both
+# (root, through sudo, for /usr/local).
+install_script = cmake -DACTION=$(1) -DBUILD_DIR=$(CURDIR)/$(RELEASE_DIR) -DPREFIX=$(PREFIX) \
+	-DDESTDIR=$(DESTDIR) -P $(CURDIR)/cmake/install.cmake
+as_destination_owner = d="$(DESTDIR)$(PREFIX)"; \
+	while [ ! -e "$$d" ]; do d=$$(dirname "$$d"); done; \
+	if [ -w "$$d" ]; then $(1); else $(SUDO) $(1); fi
+
+install: release
+	@$(call as_destination_owner,$(call install_script,install))
+
+uninstall:
+	@$(call as_destination_owner,$(call install_script,uninstall))
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLO_WARNINGS_AS_ERRORS=ON $(CMAKE_FLAGS)
@@ -105,7 +147,7 @@ soak: sanitize
 	$(SANITIZE_ENV) $(CTEST) --test-dir $(SANITIZE_DIR) -L soak
 
 # cmake/package.cmake: a hardened Release that installs the game in /usr/games.
-deb: deps
+deb: deps-deb
 	rm -rf $(DEB_DIR)
 	cmake -S . -B $(DEB_DIR) -C cmake/package.cmake $(CMAKE_FLAGS)
 	cmake --build $(DEB_DIR) -j $(JOBS)

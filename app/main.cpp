@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 // Quenlo: starts the toolkit, builds the one window and runs the event loop.
+#include "app/character_set.h"
 #include "app/start_up.h"
 #include "window/mainwindow/app_icon.h"
 #include "window/mainwindow/layout_geometry.h"
@@ -25,7 +26,12 @@ int main(int, char* argv[])
     // so options such as -style or -reverse change nothing.
     int argc = 1;
     char* arguments[] = {argv[0], nullptr};
-    const std::unique_ptr<QApplication> app = startToolkit(argc, arguments);
+    // The toolkit starts in a UTF-8 character set, as it would switch to one
+    // itself with a warning; the environment is the player's again once it runs.
+    const std::unique_ptr<QApplication> app = [&] {
+        const Utf8CharacterSet utf8;
+        return startToolkit(argc, arguments);
+    }();
     QApplication::setWindowIcon(appIcon());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUENLO_APP_ID));

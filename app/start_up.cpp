@@ -6,9 +6,10 @@
 // launcher left closed, and a toolkit that cannot start.
 #include "app/start_up.h"
 
+#include "app/start_failure.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QString>
 
 #include <fcntl.h>
@@ -21,33 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The one line for the player where the toolkit cannot start, from what the
-// toolkit said while it tried.
-QString toolkitFailureLine(const QString& said)
-{
-    if (said.contains(QLatin1String("could not connect to display"))) {
-        const QString display = qEnvironmentVariable("DISPLAY");
-        if (display.isEmpty())
-            return QStringLiteral("quenlo: no display to show the window on (DISPLAY is not set); "
-                                  "start the game in a graphical session.");
-        return QStringLiteral("quenlo: cannot connect to the display \"%1\"; start the game in a "
-                              "graphical session, or set DISPLAY to one that is running.")
-            .arg(display);
-    }
-    static const QRegularExpression pluginName(QStringLiteral("platform plugin \"([^\"]*)\""));
-    const QString plugin = pluginName.match(said).captured(1);
-    if (said.contains(QLatin1String("Could not find the Qt platform plugin"))) {
-        static const QRegularExpression available(
-            QStringLiteral("Available platform plugins are: ([^\\n]*[^.\\n])"));
-        return QStringLiteral("quenlo: there is no window system \"%1\" (QT_QPA_PLATFORM); unset "
-                              "QT_QPA_PLATFORM, or set it to one of: %2.")
-            .arg(plugin, available.match(said).captured(1));
-    }
-    return QStringLiteral("quenlo: the window system \"%1\" cannot be started; start the game in "
-                          "a graphical session.")
-        .arg(plugin);
-}
 
 // What the toolkit says while it starts is held back: if it cannot start, the
 // player reads one line of ours instead of its abort; if it can, the messages go

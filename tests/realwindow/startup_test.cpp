@@ -7,6 +7,8 @@
 // what it hands on to the browser it starts.
 #include "rig/real_game.h"
 
+#include "app/start_failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 using namespace quenlo::window;
@@ -185,6 +188,54 @@ QString startSession(XSession& x, const QSize& screen)
     return QStringLiteral("the window manager manages no window");
 }
 
+// The locale variables of a start: "NAME=value" sets one, "NAME" removes it.
+void setLocale(RealGame& game, const QStringList& settings)
+{
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            game.setEnvironment(setting, {});
+        else
+            game.setEnvironment(setting.left(equals), setting.mid(equals + 1));
+    }
+}
+
+// The locale a fresh root or a minimal installation starts in: none at all.
+const QStringList kNoLocale{QStringLiteral("LANG"), QStringLiteral("LC_ALL"), QStringLiteral("LC_CTYPE")};
+
+// Sets the variables of `settings` ("NAME=value", or "NAME" to remove it; each
+// name once) in this process for its lifetime.
+class ProcessEnvironment {
+public:
+    explicit ProcessEnvironment(const QStringList& settings)
+    {
+        for (const QString& setting : settings) {
+            const QByteArray name = setting.section(QLatin1Char('='), 0, 0).toLocal8Bit();
+            saved_.append({name, qEnvironmentVariableIsSet(name.constData())
+                                     ? std::optional(qgetenv(name.constData()))
+                                     : std::nullopt});
+            if (setting.contains(QLatin1Char('=')))
+                qputenv(name.constData(), setting.section(QLatin1Char('='), 1).toLocal8Bit());
+            else
+                qunsetenv(name.constData());
+        }
+    }
+    ~ProcessEnvironment()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value.has_value())
+                qputenv(name.constData(), value.value_or(QByteArray()));
+            else
+                qunsetenv(name.constData());
+        }
+    }
+    ProcessEnvironment(const ProcessEnvironment&) = delete;
+    ProcessEnvironment& operator=(const ProcessEnvironment&) = delete;
+
+private:
+    QList<QPair<QByteArray, std::optional<QByteArray>>> saved_;
+};
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -194,8 +245,12 @@ private slots:
     void initTestCase();
     void closedStandardDescriptors_data();
     void closedStandardDescriptors();
+    void silentInAnyLocale_data();
+    void silentInAnyLocale();
     void toolkitCannotStart_data();
     void toolkitCannotStart();
+    void failureFoundWithoutQtsWords_data();
+    void failureFoundWithoutQtsWords();
     void windowLacksAControl_data();
     void windowLacksAControl();
     void smallScreens_data();
@@ -203,6 +258,7 @@ private slots:
     void staysAtItsPlaceWhereItFits();
     void keepsClearOfPanels_data();
     void keepsClearOfPanels();
+    void browserInheritsNothing_data();
     void browserInheritsNothing();
 
 private:
@@ -256,6 +312,32 @@ void StartupTest::closedStandardDescriptors()
     QCOMPARE(game.waitForExit(), 0);
 }
 
+void StartupTest::silentInAnyLocale_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::newRow("no locale variables") << kNoLocale;
+    QTest::newRow("LC_ALL=C over a UTF-8 LANG")
+        << QStringList{QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C"), QStringLiteral("LC_CTYPE")};
+    QTest::newRow("LANG=POSIX") << QStringList{QStringLiteral("LANG=POSIX"), QStringLiteral("LC_ALL"),
+                                               QStringLiteral("LC_CTYPE")};
+}
+
+// A locale whose character set is not UTF-8: the game starts and plays
+// without a word on stdout or stderr.
+void StartupTest::silentInAnyLocale()
+{
+    QFETCH(QStringList, locale);
+    RealGame game(x_, gameProgram());
+    setLocale(game, locale);
+    const QString problem = game.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString works = clickAndDigitWork(game, 5);
+    QVERIFY2(works.isEmpty(), qPrintable(works));
+    QVERIFY(game.closeThroughWindowManager());
+    QCOMPARE(game.waitForExit(), 0);
+    QCOMPARE(game.output(), QString());
+}
+
 void StartupTest::toolkitCannotStart_data()
 {
     QTest::addColumn<QString>("variable");
@@ -268,6 +350,10 @@ void StartupTest::toolkitCannotStart_data()
     QTest::newRow("unknown platform")
         << QStringLiteral("QT_QPA_PLATFORM") << QStringLiteral("nonsense")
         << QStringList{"\"nonsense\"", "unset QT_QPA_PLATFORM", "xcb"};
+    // The test's runtime folder holds no compositor's socket.
+    QTest::newRow("no Wayland compositor")
+        << QStringLiteral("QT_QPA_PLATFORM") << QStringLiteral("wayland")
+        << QStringList{"Wayland display \"wayland-0\"", "graphical session"};
     // The framebuffer plugin starts without a screen where its device is missing.
     QTest::newRow("no screen")
         << QStringLiteral("QT_QPA_PLATFORM")
@@ -288,6 +374,52 @@ void StartupTest::toolkitCannotStart()
         environment.insert(variable, value);
     const QString problem = endsWithOneLine(gameProgram(), environment, said);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void StartupTest::failureFoundWithoutQtsWords_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("said"); // by the toolkit
+    QTest::addColumn<QStringList>("line");
+    // Words of no Qt version: whatever can be checked is found without them.
+    const QString reworded = QStringLiteral("Der Fenster-Server antwortet nicht.");
+    QTest::newRow("no display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY"} << reworded
+        << QStringList{"DISPLAY is not set", "graphical session"};
+    QTest::newRow("no display, by default")
+        << QStringList{"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "DISPLAY"} << reworded
+        << QStringList{"DISPLAY is not set"};
+    QTest::newRow("dead display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:65000"} << reworded
+        << QStringList{"display \":65000\"", "set DISPLAY"};
+    QTest::newRow("unknown platform")
+        << QStringList{"QT_QPA_PLATFORM=nonsense:option=1"} << reworded
+        << QStringList{"\"nonsense\"", "unset QT_QPA_PLATFORM", "xcb", "offscreen"};
+    QTest::newRow("no Wayland compositor")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=quenlo-no-compositor"}
+        << reworded << QStringList{"Wayland display \"quenlo-no-compositor\""};
+    // A running X server that still refused: here only Qt's words can tell.
+    const QString running = QStringLiteral("DISPLAY=") + x_.display();
+    QTest::newRow("refused by a running display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", running}
+        << QStringLiteral("qt.qpa.xcb: could not connect to display ") + x_.display()
+        << QStringList{"cannot connect to the display \"" + x_.display() + "\""};
+    QTest::newRow("failed on a running display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", running} << reworded
+        << QStringList{"window system \"xcb\" cannot be started"};
+}
+
+// The line for a start that failed, from the checks of the platform, its
+// plugin and its display, whatever the toolkit's messages say.
+void StartupTest::failureFoundWithoutQtsWords()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    QFETCH(QStringList, line);
+    const ProcessEnvironment set(environment);
+    const QString found = toolkitFailureLine(said);
+    for (const QString& part : line)
+        QVERIFY2(found.contains(part), qPrintable(found));
 }
 
 void StartupTest::windowLacksAControl_data()
@@ -458,10 +590,19 @@ void StartupTest::keepsClearOfPanels()
     QCOMPARE(game.waitForExit(), 0);
 }
 
+void StartupTest::browserInheritsNothing_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::newRow("the tests' locale") << QStringList();
+    // The game starts the toolkit in a UTF-8 character set here.
+    QTest::newRow("no locale variables") << kNoLocale;
+}
+
 // The website item starts the desktop's opener: a script of ours that notes its
 // environment and what its descriptors lead to.
 void StartupTest::browserInheritsNothing()
 {
+    QFETCH(QStringList, locale);
     // A session bus of its own, so that the game holds a D-Bus connection too.
     QProcess bus;
     startTiedToDriver(bus, QStringLiteral("dbus-daemon"),
@@ -476,6 +617,7 @@ void StartupTest::browserInheritsNothing()
     const QString bin = x_.tempPath() + QStringLiteral("/opener-bin");
     const QString noted = x_.tempPath() + QStringLiteral("/opener");
     QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir(noted).removeRecursively()); // what the row before noted
     QVERIFY(QDir().mkpath(noted));
     QVERIFY(writeScript(bin + QStringLiteral("/xdg-open"),
                         QStringLiteral("#!/bin/sh\n"
@@ -487,6 +629,7 @@ void StartupTest::browserInheritsNothing()
     RealGame game(x_, gameProgram());
     game.setEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     game.setEnvironment(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
+    setLocale(game, locale);
     const QString problem = game.start({}, bin);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QMap<QString, QString> started =

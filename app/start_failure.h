@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+// Why the toolkit could not start, in one line for the player.
+#pragma once
+
+#include <QString>
+
+// The line for a toolkit that could not start: from what can be checked
+// (the window system asked for, whether its plugin is installed, whether its
+// display is set and running), and only where that finds nothing wrong from
+// what the toolkit said while it tried (`said`).
+QString toolkitFailureLine(const QString& said);
