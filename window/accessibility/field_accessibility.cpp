@@ -14,7 +14,9 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace quenlo::window {
 
@@ -42,7 +44,7 @@ public:
 
     // Tells the screen reader the name has changed; Qt widgets do the same for theirs.
     // Without a reader nothing is sent: Qt would still build the text's interface
-    // for each event, which made New half as slow again.
+    // for each of the seventy texts that New repaints.
     void announce() const
     {
         if (!QAccessible::isActive())
@@ -76,6 +78,149 @@ TextDescription* descriptionOf(const QObject* text)
 {
     return text->findChild<TextDescription*>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+// The fields of one window's grid, row after row, as the list a screen reader
+// is given them in. It is a plain object beside the controls, not a widget, so
+// the window keeps its controls directly on the client area.
+class FieldList : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldList(QWidget* client) : QObject(client) {}
+
+    static FieldList* of(const QObject* client)
+    {
+        return client ? client->findChild<FieldList*>(QString(), Qt::FindDirectChildrenOnly)
+                      : nullptr;
+    }
+    static FieldList* made(QWidget* client)
+    {
+        FieldList* list = of(client);
+        return list ? list : new FieldList(client);
+    }
+
+    void add(TStaticText* text, int row, int column)
+    {
+        const auto at = static_cast<std::size_t>(row * rules::kColumns + column);
+        if (at >= fields_.size())
+            fields_.resize(at + 1);
+        fields_[at] = text;
+    }
+    int count() const { return static_cast<int>(fields_.size()); }
+    TStaticText* at(int index) const
+    {
+        return index >= 0 && index < count() ? fields_[static_cast<std::size_t>(index)].data()
+                                              : nullptr;
+    }
+    int indexOf(const QObject* text) const
+    {
+        const auto found = std::ranges::find(fields_, text);
+        return found == fields_.end() ? -1 : static_cast<int>(found - fields_.begin());
+    }
+    QWidget* client() const { return static_cast<QWidget*>(parent()); }
+
+private:
+    std::vector<QPointer<TStaticText>> fields_;
+};
+
+FieldList* listOf(const QObject* field)
+{
+    const TextDescription* description = descriptionOf(field);
+    return description && description->isField() ? FieldList::of(field->parent()) : nullptr;
+}
+
+QAccessibleInterface* interfaceOf(QObject* object)
+{
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// The grid as a list whose items are its fields: the reader learns that the
+// fields belong together, and steps through them one field a step. (A table
+// would tell each cell's row and column, but a reader's flat review reads a
+// cell's name word by word; the names say where each field is.)
+class FieldListAccessible : public QAccessibleObject {
+public:
+    explicit FieldListAccessible(FieldList* list) : QAccessibleObject(list) {}
+
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !list()->client()->isVisible();
+        return state;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QWindow* window() const override
+    {
+        return list()->client()->window()->windowHandle();
+    }
+    // Where the fields in view are.
+    QRect rect() const override
+    {
+        QRect box;
+        for (int i = 0; i < childCount(); ++i)
+            if (const TStaticText* field = list()->at(i); field && field->isVisible())
+                box |= QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+        return box;
+    }
+
+    QAccessibleInterface* parent() const override { return interfaceOf(list()->client()); }
+    int childCount() const override { return list()->count(); }
+    QAccessibleInterface* child(int index) const override { return interfaceOf(list()->at(index)); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? list()->indexOf(child->object()) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (const TStaticText* field = list()->at(i); field && field->isVisible()
+                && QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y))
+                return child(i);
+        return nullptr;
+    }
+
+private:
+    FieldList* list() const { return static_cast<FieldList*>(object()); }
+};
+
+// A plain widget, as Qt presents it, but for a client area that holds the
+// grid: there its fields give way to their list, where the first field stood.
+class ClientAccessible : public QAccessibleWidget {
+public:
+    explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client) {}
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> all = children();
+        return index >= 0 && index < all.size() ? all[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(children().indexOf(child));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* found = QAccessibleWidget::childAt(x, y);
+        const FieldList* list = found && found->object() ? listOf(found->object()) : nullptr;
+        return list ? interfaceOf(const_cast<FieldList*>(list)) : found;
+    }
+
+private:
+    QList<QAccessibleInterface*> children() const
+    {
+        QList<QAccessibleInterface*> all;
+        FieldList* list = FieldList::of(widget());
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* each = QAccessibleWidget::child(i);
+            if (!list || !each || list->indexOf(each->object()) < 0)
+                all << each;
+            else if (list->indexOf(each->object()) == 0)
+                all << interfaceOf(list);
+        }
+        return all;
+    }
+};
 
 // Every TStaticText: a field, a sum or a plain caption. The description is looked
 // up on each question, so an interface made before it was attached still answers.
@@ -115,9 +260,16 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        // The same signal as a click, so the same handler decides, given fields included.
+        // A click, so the same handler decides, given fields included.
         if (actionName == pressAction() && widget()->isVisible())
-            emit staticText()->clicked();
+            staticText()->click();
+    }
+
+    // A field is an item of the grid's list.
+    QAccessibleInterface* parent() const override
+    {
+        FieldList* list = listOf(widget());
+        return list ? interfaceOf(list) : QAccessibleWidget::parent();
     }
 
 private:
@@ -129,10 +281,16 @@ private:
     }
 };
 
-// A window's voice for what no single control shows: a message about the whole
-// board, read when it gains the screen reader's focus. It is a child of the
-// window, as a reader takes an object outside the window's tree for a dead one,
-// but it is never shown, so no review of the window meets it.
+// Qt 6.8 brings announcements, a reader's means to speak a message that no
+// control shows; Qt 6.4 has none, and a hidden filler speaks it by taking the
+// reader's focus.
+#define QUENLO_HAS_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
+#if !QUENLO_HAS_ANNOUNCEMENTS
+// A window's voice for a message about the whole board, read when it gains
+// the screen reader's focus. It is a child of the window, as a reader takes an
+// object outside the window's tree for a dead one, but it is never shown, so
+// no review of the window meets it.
 class Herald : public QWidget {
     Q_OBJECT
 public:
@@ -153,16 +311,22 @@ public:
         return kind == QAccessible::Name ? static_cast<const Herald*>(widget())->message : QString();
     }
 };
+#endif
 
-// Hands the screen reader's focus, not the keyboard's, to what a move changed.
-// A screen reader presents an object when it gains that focus, but not one that
-// has it already, so the presenter remembers what it gave the focus to last,
-// until the keyboard focus moves (Qt then hands the reader's focus on itself).
+// Tells the screen reader what a move changed: a field by handing it the
+// reader's focus, not the keyboard's; a message about the whole board by an
+// announcement. A reader presents an object when it gains that focus, but not
+// one that has it already, so the presenter remembers what it gave the focus
+// to last, until the keyboard focus moves (Qt then hands the reader's focus on
+// itself).
 class Presenter : public QObject {
     Q_OBJECT
 public:
     explicit Presenter(QWidget* window)
-        : QObject(window), heralds_{new Herald(window), new Herald(window)}
+        : QObject(window), window_(window)
+#if !QUENLO_HAS_ANNOUNCEMENTS
+          , heralds_{new Herald(window), new Herald(window)}
+#endif
     {
         connect(qApp, &QApplication::focusChanged, this, [this] { last_ = nullptr; });
     }
@@ -179,21 +343,29 @@ public:
             focus(text);
             return;
         }
-        // The field has the focus already. Qt 6.8 sends the new name with the
-        // name change, which a reader presents for the object with its focus;
-        // Qt 6.4 sent the object in its place, so a herald speaks the name.
-        if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 8, 0)) {
+        // The field has the reader's focus already. From Qt 6.8 the name change
+        // carries the new name, which a reader speaks for the object with its
+        // focus; Qt 6.4's carries none, so the name is spoken as a message.
+        if constexpr (!QUENLO_HAS_ANNOUNCEMENTS) {
             QAccessibleInterface* field = QAccessible::queryAccessibleInterface(text);
             speak(field ? field->text(QAccessible::Name) : QString());
         }
     }
 
-    // Two heralds take turns, so that the one to speak never has the focus already.
     void speak(const QString& message)
     {
+#if QUENLO_HAS_ANNOUNCEMENTS
+        // Polite: it follows what the reader is saying, as the answer to the
+        // player's own move, which nothing else interrupts.
+        QAccessibleAnnouncementEvent event(window_, message);
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&event);
+#else
+        // Two heralds take turns, so that the one to speak never has the focus already.
         Herald* herald = heralds_[0] == last_ ? heralds_[1] : heralds_[0];
         herald->message = message;
         focus(herald);
+#endif
     }
 
 private:
@@ -204,7 +376,10 @@ private:
         last_ = object;
     }
 
+    QWidget* window_;
+#if !QUENLO_HAS_ANNOUNCEMENTS
     std::array<Herald*, 2> heralds_;
+#endif
     QPointer<QObject> last_;
 };
 
@@ -214,10 +389,19 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         auto* text = qobject_cast<TStaticText*>(object);
         return text ? new StaticTextAccessible(text) : nullptr;
     }
+    if (className == QLatin1String(FieldList::staticMetaObject.className())) {
+        auto* list = qobject_cast<FieldList*>(object);
+        return list ? new FieldListAccessible(list) : nullptr;
+    }
+    // A plain widget of its own class, not one of a class derived from it.
+    if (object && object->metaObject() == &QWidget::staticMetaObject)
+        return new ClientAccessible(static_cast<QWidget*>(object));
+#if !QUENLO_HAS_ANNOUNCEMENTS
     if (className == QLatin1String(Herald::staticMetaObject.className())) {
         auto* herald = qobject_cast<Herald*>(object);
         return herald ? new HeraldAccessible(herald) : nullptr;
     }
+#endif
     return nullptr;
 }
 
@@ -235,6 +419,7 @@ void installFactoryOnce()
 void describeField(TStaticText* text, const TShape* square, int row, int column)
 {
     installFactoryOnce();
+    FieldList::made(text->parentWidget())->add(text, row, column);
     auto* description = new TextDescription(text, square, row, column);
     QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
     QObject::connect(square, &TShape::brushColorChanged, description, &TextDescription::announce);
