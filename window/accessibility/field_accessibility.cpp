@@ -202,8 +202,8 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         QAccessibleInterface* found = QAccessibleWidget::childAt(x, y);
-        const FieldList* list = found && found->object() ? listOf(found->object()) : nullptr;
-        return list ? interfaceOf(const_cast<FieldList*>(list)) : found;
+        FieldList* list = found && found->object() ? listOf(found->object()) : nullptr;
+        return list ? interfaceOf(list) : found;
     }
 
 private:
