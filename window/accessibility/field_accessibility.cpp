@@ -4,6 +4,7 @@
 
 #include "window/accessibility/field_accessibility.h"
 
+#include "window/accessibility/grid_list.h"
 #include "window/texts/texts.h"
 #include "window/widgets/field_colours.h"
 #include "window/widgets/tshape.h"
@@ -14,9 +15,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
-#include <algorithm>
 #include <array>
-#include <vector>
 
 namespace quenlo::window {
 
@@ -79,149 +78,6 @@ TextDescription* descriptionOf(const QObject* text)
     return text->findChild<TextDescription*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The fields of one window's grid, row after row, as the list a screen reader
-// is given them in. It is a plain object beside the controls, not a widget, so
-// the window keeps its controls directly on the client area.
-class FieldList : public QObject {
-    Q_OBJECT
-public:
-    explicit FieldList(QWidget* client) : QObject(client) {}
-
-    static FieldList* of(const QObject* client)
-    {
-        return client ? client->findChild<FieldList*>(QString(), Qt::FindDirectChildrenOnly)
-                      : nullptr;
-    }
-    static FieldList* made(QWidget* client)
-    {
-        FieldList* list = of(client);
-        return list ? list : new FieldList(client);
-    }
-
-    void add(TStaticText* text, int row, int column)
-    {
-        const auto at = static_cast<std::size_t>(row * rules::kColumns + column);
-        if (at >= fields_.size())
-            fields_.resize(at + 1);
-        fields_[at] = text;
-    }
-    int count() const { return static_cast<int>(fields_.size()); }
-    TStaticText* at(int index) const
-    {
-        return index >= 0 && index < count() ? fields_[static_cast<std::size_t>(index)].data()
-                                              : nullptr;
-    }
-    int indexOf(const QObject* text) const
-    {
-        const auto found = std::ranges::find(fields_, text);
-        return found == fields_.end() ? -1 : static_cast<int>(found - fields_.begin());
-    }
-    QWidget* client() const { return static_cast<QWidget*>(parent()); }
-
-private:
-    std::vector<QPointer<TStaticText>> fields_;
-};
-
-FieldList* listOf(const QObject* field)
-{
-    const TextDescription* description = descriptionOf(field);
-    return description && description->isField() ? FieldList::of(field->parent()) : nullptr;
-}
-
-QAccessibleInterface* interfaceOf(QObject* object)
-{
-    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
-}
-
-// The grid as a list whose items are its fields: the reader learns that the
-// fields belong together, and steps through them one field a step. (A table
-// would tell each cell's row and column, but a reader's flat review reads a
-// cell's name word by word; the names say where each field is.)
-class FieldListAccessible : public QAccessibleObject {
-public:
-    explicit FieldListAccessible(FieldList* list) : QAccessibleObject(list) {}
-
-    QAccessible::Role role() const override { return QAccessible::List; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.invisible = !list()->client()->isVisible();
-        return state;
-    }
-    QString text(QAccessible::Text) const override { return {}; }
-    QWindow* window() const override
-    {
-        return list()->client()->window()->windowHandle();
-    }
-    // Where the fields in view are.
-    QRect rect() const override
-    {
-        QRect box;
-        for (int i = 0; i < childCount(); ++i)
-            if (const TStaticText* field = list()->at(i); field && field->isVisible())
-                box |= QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
-        return box;
-    }
-
-    QAccessibleInterface* parent() const override { return interfaceOf(list()->client()); }
-    int childCount() const override { return list()->count(); }
-    QAccessibleInterface* child(int index) const override { return interfaceOf(list()->at(index)); }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child ? list()->indexOf(child->object()) : -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (const TStaticText* field = list()->at(i); field && field->isVisible()
-                && QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y))
-                return child(i);
-        return nullptr;
-    }
-
-private:
-    FieldList* list() const { return static_cast<FieldList*>(object()); }
-};
-
-// A plain widget, as Qt presents it, but for a client area that holds the
-// grid: there its fields give way to their list, where the first field stood.
-class ClientAccessible : public QAccessibleWidget {
-public:
-    explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client) {}
-
-    int childCount() const override { return static_cast<int>(children().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QAccessibleInterface*> all = children();
-        return index >= 0 && index < all.size() ? all[index] : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return static_cast<int>(children().indexOf(child));
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        QAccessibleInterface* found = QAccessibleWidget::childAt(x, y);
-        FieldList* list = found && found->object() ? listOf(found->object()) : nullptr;
-        return list ? interfaceOf(list) : found;
-    }
-
-private:
-    QList<QAccessibleInterface*> children() const
-    {
-        QList<QAccessibleInterface*> all;
-        FieldList* list = FieldList::of(widget());
-        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
-            QAccessibleInterface* each = QAccessibleWidget::child(i);
-            if (!list || !each || list->indexOf(each->object()) < 0)
-                all << each;
-            else if (list->indexOf(each->object()) == 0)
-                all << interfaceOf(list);
-        }
-        return all;
-    }
-};
-
 // Every TStaticText: a field, a sum or a plain caption. The description is looked
 // up on each question, so an interface made before it was attached still answers.
 class StaticTextAccessible : public QAccessibleWidget {
@@ -268,8 +124,8 @@ public:
     // A field is an item of the grid's list.
     QAccessibleInterface* parent() const override
     {
-        FieldList* list = listOf(widget());
-        return list ? interfaceOf(list) : QAccessibleWidget::parent();
+        QAccessibleInterface* list = gridListOf(widget());
+        return list ? list : QAccessibleWidget::parent();
     }
 
 private:
@@ -389,13 +245,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         auto* text = qobject_cast<TStaticText*>(object);
         return text ? new StaticTextAccessible(text) : nullptr;
     }
-    if (className == QLatin1String(FieldList::staticMetaObject.className())) {
-        auto* list = qobject_cast<FieldList*>(object);
-        return list ? new FieldListAccessible(list) : nullptr;
-    }
-    // A plain widget of its own class, not one of a class derived from it.
-    if (object && object->metaObject() == &QWidget::staticMetaObject)
-        return new ClientAccessible(static_cast<QWidget*>(object));
+    if (QAccessibleInterface* grid = gridListFactory(className, object))
+        return grid;
 #if !QUENLO_HAS_ANNOUNCEMENTS
     if (className == QLatin1String(Herald::staticMetaObject.className())) {
         auto* herald = qobject_cast<Herald*>(object);
@@ -419,7 +270,7 @@ void installFactoryOnce()
 void describeField(TStaticText* text, const TShape* square, int row, int column)
 {
     installFactoryOnce();
-    FieldList::made(text->parentWidget())->add(text, row, column);
+    addToGridList(text, row, column);
     auto* description = new TextDescription(text, square, row, column);
     QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
     QObject::connect(square, &TShape::brushColorChanged, description, &TextDescription::announce);
