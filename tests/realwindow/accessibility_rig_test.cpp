@@ -34,6 +34,9 @@ struct Accessible {
     QStringList actions;
     QString text; // null without a text interface
     QString description;
+    int index = -1; // in its parent
+    QString parentRole;
+    int children = 0;
 
     bool has(const char* state) const { return states.contains(QLatin1String(state)); }
 };
@@ -74,7 +77,10 @@ public:
                             object[QLatin1String("text")].isNull()
                                 ? QString()
                                 : object[QLatin1String("text")].toString(),
-                            object[QLatin1String("description")].toString()});
+                            object[QLatin1String("description")].toString(),
+                            object[QLatin1String("index")].toInt(-1),
+                            object[QLatin1String("parent_role")].toString(),
+                            object[QLatin1String("children")].toInt()});
         }
         if (problem.isEmpty() && objects.isEmpty())
             problem = QStringLiteral("the probe found no objects");
@@ -262,6 +268,14 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
             if (object->actions != actions || object->has("focusable"))
                 return QStringLiteral("%1 has actions %2, states %3")
                     .arg(object->name, object->actions.join(','), object->states.join(','));
+            // An item of the grid's list, at its place row after row.
+            if (object->role != QLatin1String("ROLE_LIST_ITEM")
+                || object->parentRole != QLatin1String("ROLE_LIST")
+                || object->index != r * kColumns + c)
+                return QStringLiteral("%1 is a %2 at %3 in a %4")
+                    .arg(object->name, object->role)
+                    .arg(object->index)
+                    .arg(object->parentRole);
             if (r >= rows)
                 continue;
             const QString said = content(tree, r, c);
@@ -282,6 +296,19 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
         fields += anyField.match(object.name).hasMatch() && object.role != QLatin1String("ROLE_FILLER");
     if (fields != kRows * kColumns)
         return QStringLiteral("%1 field objects").arg(fields);
+    // One list, and it holds the fields alone.
+    const auto lists = std::ranges::count_if(tree, [](const Accessible& object) {
+        return object.role == QLatin1String("ROLE_LIST");
+    });
+    const auto items = std::ranges::count_if(tree, [](const Accessible& object) {
+        return object.parentRole == QLatin1String("ROLE_LIST");
+    });
+    const auto list = std::ranges::find_if(tree, [](const Accessible& object) {
+        return object.role == QLatin1String("ROLE_LIST");
+    });
+    constexpr int kFields = kRows * kColumns;
+    if (lists != 1 || items != kFields || list->children != kFields || !list->has("showing"))
+        return QStringLiteral("%1 lists holding %2 objects").arg(lists).arg(items);
 
     GlyphBook sums;
     const QRgb background = shot.pixel(kBackgroundProbe);

@@ -9,8 +9,9 @@
     atspi_probe.py PID tree          every accessible object of the program, one JSON
                                      object a line: depth, name, description, role,
                                      states, actions and, where it has one, its text;
-                                     the role as pyatspi's constant for it
-                                     (ROLE_PUSH_BUTTON)
+                                     its index in its parent, its parent's role and
+                                     how many children it has; a role as
+                                     pyatspi's constant for it (ROLE_PUSH_BUTTON)
     atspi_probe.py PID press NAME    runs the press action of the one object named NAME
     atspi_probe.py listen            stays on the bus with event listeners, as a screen
                                      reader does, until stopped; says "listening" first
@@ -79,10 +80,14 @@ def walk(accessible, depth=0):
 def tree(app):
     for depth, accessible in walk(app):
         states = sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates())
+        parent = accessible.parent
         print(json.dumps({"depth": depth, "name": accessible.name,
                           "description": accessible.description,
                           "role": role(accessible), "states": states,
-                          "actions": actions(accessible), "text": text(accessible)}))
+                          "actions": actions(accessible), "text": text(accessible),
+                          "index": accessible.getIndexInParent(),
+                          "parent_role": role(parent) if parent is not None else "",
+                          "children": accessible.childCount}))
 
 
 def press(app, name):

@@ -153,12 +153,32 @@ void recordNameChange(QAccessibleEvent* event)
         nameEvents.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
 }
 
-// What a screen reader is handed its focus on, with the name it then reads.
-QList<NameEvent> focusEvents;
-void recordFocus(QAccessibleEvent* event)
+// Qt 6.8 brings announcements; below it a message is spoken by a hidden filler
+// that is handed the reader's focus.
+constexpr bool kAnnouncements = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// What a screen reader is told to present: an object it is handed its focus
+// on, with the name it then reads, or a message announced from an object.
+struct Presentation {
+    QObject* object;
+    QString spoken;
+    bool announced = false;
+};
+QList<Presentation> presentations;
+void recordPresentation(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::Focus)
-        focusEvents.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+        presentations.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        // A move's result follows what the reader is saying, never cuts it off.
+        if (announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite)
+            presentations.append({event->object(), announcement->message(), true});
+        else
+            presentations.append({event->object(), QStringLiteral("(assertive) ") + announcement->message(), true});
+    }
+#endif
 }
 
 // Runs the script with a screen reader's updates switched on, handing each to `handler`.
@@ -193,6 +213,9 @@ private slots:
     void movesArePresented_data();
     void movesArePresented();
     void otherControlsKeepTheirNames();
+    void gridIsAListOfItsFields_data();
+    void gridIsAListOfItsFields();
+    void memoLinesOfALargeText();
 };
 
 void AccessibilityTest::fieldNamesFollowPlay_data()
@@ -407,7 +430,7 @@ void AccessibilityTest::movesArePresented_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("spoken"); // the last presentation: a field's content, or a message
-    QTest::addColumn<bool>("ofTheField"); // the field itself gets the focus, else a stand-in
+    QTest::addColumn<bool>("ofTheField"); // the field itself gets the focus, else a message
     QTest::addColumn<int>("count");      // how many presentations the script makes
     // Where Qt sends a name change with the new name (Qt 6.8), a reader reads it
     // for the object with its focus, so a field with that focus is not presented
@@ -432,10 +455,12 @@ void AccessibilityTest::movesArePresented_data()
     QTest::newRow("clear all twice") << "X X" << "Every field you wrote is cleared" << false << 2 << 2 << false;
 }
 
-// Each move that changes the board hands the screen reader's focus to something
-// that reads what changed: the field itself, or, where the reader's focus is on
-// it already and would not be read again, a stand-in with the same words. The
-// keyboard focus stays on its button.
+// Each move that changes the board tells the screen reader what changed: a
+// field by handing it the reader's focus, or, where the reader's focus is on it
+// already and would not be read again, by a message with the same words; a
+// move on the whole board by a message, announced from the window (from Qt 6.8)
+// or read by a hidden filler that is handed the reader's focus. The keyboard
+// focus stays on its button.
 void AccessibilityTest::movesArePresented()
 {
     QFETCH(QString, script);
@@ -448,33 +473,38 @@ void AccessibilityTest::movesArePresented()
     const Game unheard; // the same puzzle, played with no reader
     const Field target = game.first(kLastRow, kWhite);
 
-    focusEvents.clear();
-    playListened(game, script, target, &recordFocus);
+    presentations.clear();
+    playListened(game, script, target, &recordPresentation);
     play(unheard, script, target);
 
     QCOMPARE(game.w->focusWidget()->objectName(), unheard.w->focusWidget()->objectName());
     QCOMPARE(game.picture(), unheard.picture());
     constexpr bool namesSent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
-    QCOMPARE(focusEvents.size(), namesSent ? countWithNames : count);
+    QCOMPARE(presentations.size(), namesSent ? countWithNames : count);
     if (namesSent && restated)
         count = 0; // the name change tells it, which nameChangesAreAnnounced checks
-    for (qsizetype i = 1; i < focusEvents.size(); ++i)
-        QVERIFY2(focusEvents[i].object != focusEvents[i - 1].object,
+    for (qsizetype i = 1; i < presentations.size(); ++i)
+        QVERIFY2(presentations[i].announced || presentations[i - 1].announced
+                     || presentations[i].object != presentations[i - 1].object,
                  "the reader's focus handed twice in a row to one object, which it reads once");
-    if (count == 0 || focusEvents.isEmpty())
+    if (count == 0 || presentations.isEmpty())
         return;
-    const NameEvent& last = focusEvents.last();
+    const Presentation& last = presentations.last();
     if (spoken.startsWith(QLatin1String("field:"))) {
         const QRegularExpression expected = expectedName(target, spoken.mid(6), {});
-        QVERIFY2(expected.match(last.name).hasMatch(),
-                 qPrintable(QStringLiteral("\"%1\" does not match %2").arg(last.name, expected.pattern())));
-        QCOMPARE(last.name, game.name(target));
+        QVERIFY2(expected.match(last.spoken).hasMatch(),
+                 qPrintable(QStringLiteral("\"%1\" does not match %2").arg(last.spoken, expected.pattern())));
+        QCOMPARE(last.spoken, game.name(target));
     } else {
-        QCOMPARE(last.name, spoken);
+        QCOMPARE(last.spoken, spoken);
     }
     QCOMPARE(last.object == static_cast<QObject*>(game.text(target)), ofTheField);
-    if (!ofTheField)
-        QVERIFY(!qobject_cast<QWidget*>(last.object)->isVisible()); // no review meets it
+    if (ofTheField)
+        QVERIFY(!last.announced);
+    else if (kAnnouncements)
+        QVERIFY(last.announced && last.object == static_cast<QObject*>(&*game.w));
+    else
+        QVERIFY(!last.announced && !qobject_cast<QWidget*>(last.object)->isVisible()); // no review meets it
 }
 
 // Memos, buttons and menu items answer as Qt's own widgets do.
@@ -510,6 +540,101 @@ void AccessibilityTest::otherControlsKeepTheirNames()
     QCOMPARE(checks(), QStringLiteral("4 x 10 [ ], 5 x 10 [x], 6 x 10 [ ]"));
     game.w->mOptionsSize4->trigger();
     QCOMPARE(checks(), QStringLiteral("4 x 10 [x], 5 x 10 [ ], 6 x 10 [ ]"));
+}
+
+void AccessibilityTest::gridIsAListOfItsFields_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("at start") << "" << 5;
+    QTest::newRow("4 rows") << "N4" << 4;
+    QTest::newRow("6 rows") << "N6" << 6;
+}
+
+// The fields are the items of one list, row after row, which stands in the
+// client area in their place: each field's place in the list gives its row and
+// column, and the list covers the rows in use.
+void AccessibilityTest::gridIsAListOfItsFields()
+{
+    QFETCH(QString, script);
+    QFETCH(int, rows);
+    const Game game;
+    play(game, script, {});
+
+    QAccessibleInterface* list = game.field({0, 0})->parent();
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QVERIFY(!list->state().invisible);
+    QCOMPARE(list->childCount(), kMaxRows * kColumns);
+    QRect shown;
+    for (int r = 0; r < kMaxRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const Field f{r, c};
+            QAccessibleInterface* item = game.field(f);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent(), list);
+            QCOMPARE(list->indexOfChild(item), r * kColumns + c);
+            QCOMPARE(list->child(r * kColumns + c), item);
+            const QRect box = item->rect();
+            if (r < rows) {
+                QCOMPARE(list->childAt(box.center().x(), box.center().y()), item);
+                shown |= box;
+            }
+        }
+    }
+    QCOMPARE(list->rect(), shown);
+
+    // In the client area the list stands once, where the first field stood, and
+    // no field beside it; every other control stays where Qt puts it.
+    QAccessibleInterface* client = list->parent();
+    QVERIFY(client);
+    QCOMPARE(client->object(), game.w->centralWidget());
+    QCOMPARE(Game::of(game.sum(0))->parent(), client);
+    QCOMPARE(Game::of(game.square({0, 0}))->parent(), client);
+    int lists = 0;
+    QList<QObject*> children;
+    for (int i = 0; i < client->childCount(); ++i) {
+        QAccessibleInterface* child = client->child(i);
+        QVERIFY(child);
+        QCOMPARE(client->indexOfChild(child), i);
+        QCOMPARE(child->parent(), client);
+        QVERIFY(child->role() != QAccessible::ListItem);
+        lists += child == list;
+        children << child->object();
+    }
+    QCOMPARE(lists, 1);
+    constexpr int kFields = kMaxRows * kColumns;
+    QCOMPARE(children.size(), game.w->centralWidget()->findChildren<QWidget*>(
+                                  QString(), Qt::FindDirectChildrenOnly).size()
+                                  - kFields + 1);
+    QVERIFY(children.indexOf(list->object()) == children.indexOf(game.square({0, 0})) + 1);
+    const QRect field = game.field({1, 1})->rect();
+    QCOMPARE(client->childAt(field.center().x(), field.center().y()), list);
+}
+
+// A reader's line at an offset of a memo is found in time that does not grow with
+// the text before it: past 100,000 empty paragraphs at the top, the one line of
+// text is still found from the first offset, and the length is what the memo holds.
+void AccessibilityTest::memoLinesOfALargeText()
+{
+    constexpr int kEmptyParagraphs = 100000;
+    const QString text = QString(kEmptyParagraphs, QLatin1Char('\n')) + QStringLiteral("the end");
+    const int length = static_cast<int>(text.size());
+    TMemo memo(text, kWhite, Qt::black);
+    memo.resize(300, 100);
+    QAccessibleTextInterface* reading = Game::of(&memo)->textInterface();
+    QVERIFY(reading);
+    QCOMPARE(reading->characterCount(), length);
+    int start = -2;
+    int end = -2;
+    QCOMPARE(reading->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("the end"));
+    QCOMPARE(start, kEmptyParagraphs);
+    QCOMPARE(end, length);
+    QCOMPARE(reading->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+    QCOMPARE(reading->textBeforeOffset(length, QAccessible::LineBoundary, &start, &end),
+             QString());
+    QCOMPARE(reading->textAtOffset(length, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("the end"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,6 +4,7 @@
 
 #include "window/accessibility/field_accessibility.h"
 
+#include "window/accessibility/grid_list.h"
 #include "window/texts/texts.h"
 #include "window/widgets/field_colours.h"
 #include "window/widgets/tshape.h"
@@ -42,7 +43,7 @@ public:
 
     // Tells the screen reader the name has changed; Qt widgets do the same for theirs.
     // Without a reader nothing is sent: Qt would still build the text's interface
-    // for each event, which made New half as slow again.
+    // for each of the seventy texts that New repaints.
     void announce() const
     {
         if (!QAccessible::isActive())
@@ -115,9 +116,16 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        // The same signal as a click, so the same handler decides, given fields included.
+        // A click, so the same handler decides, given fields included.
         if (actionName == pressAction() && widget()->isVisible())
-            emit staticText()->clicked();
+            staticText()->click();
+    }
+
+    // A field is an item of the grid's list.
+    QAccessibleInterface* parent() const override
+    {
+        QAccessibleInterface* list = gridListOf(widget());
+        return list ? list : QAccessibleWidget::parent();
     }
 
 private:
@@ -129,10 +137,16 @@ private:
     }
 };
 
-// A window's voice for what no single control shows: a message about the whole
-// board, read when it gains the screen reader's focus. It is a child of the
-// window, as a reader takes an object outside the window's tree for a dead one,
-// but it is never shown, so no review of the window meets it.
+// Qt 6.8 brings announcements, a reader's means to speak a message that no
+// control shows; Qt 6.4 has none, and a hidden filler speaks it by taking the
+// reader's focus.
+#define QUENLO_HAS_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
+#if !QUENLO_HAS_ANNOUNCEMENTS
+// A window's voice for a message about the whole board, read when it gains
+// the screen reader's focus. It is a child of the window, as a reader takes an
+// object outside the window's tree for a dead one, but it is never shown, so
+// no review of the window meets it.
 class Herald : public QWidget {
     Q_OBJECT
 public:
@@ -153,16 +167,22 @@ public:
         return kind == QAccessible::Name ? static_cast<const Herald*>(widget())->message : QString();
     }
 };
+#endif
 
-// Hands the screen reader's focus, not the keyboard's, to what a move changed.
-// A screen reader presents an object when it gains that focus, but not one that
-// has it already, so the presenter remembers what it gave the focus to last,
-// until the keyboard focus moves (Qt then hands the reader's focus on itself).
+// Tells the screen reader what a move changed: a field by handing it the
+// reader's focus, not the keyboard's; a message about the whole board by an
+// announcement. A reader presents an object when it gains that focus, but not
+// one that has it already, so the presenter remembers what it gave the focus
+// to last, until the keyboard focus moves (Qt then hands the reader's focus on
+// itself).
 class Presenter : public QObject {
     Q_OBJECT
 public:
     explicit Presenter(QWidget* window)
-        : QObject(window), heralds_{new Herald(window), new Herald(window)}
+        : QObject(window), window_(window)
+#if !QUENLO_HAS_ANNOUNCEMENTS
+          , heralds_{new Herald(window), new Herald(window)}
+#endif
     {
         connect(qApp, &QApplication::focusChanged, this, [this] { last_ = nullptr; });
     }
@@ -179,21 +199,29 @@ public:
             focus(text);
             return;
         }
-        // The field has the focus already. Qt 6.8 sends the new name with the
-        // name change, which a reader presents for the object with its focus;
-        // Qt 6.4 sent the object in its place, so a herald speaks the name.
-        if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 8, 0)) {
+        // The field has the reader's focus already. From Qt 6.8 the name change
+        // carries the new name, which a reader speaks for the object with its
+        // focus; Qt 6.4's carries none, so the name is spoken as a message.
+        if constexpr (!QUENLO_HAS_ANNOUNCEMENTS) {
             QAccessibleInterface* field = QAccessible::queryAccessibleInterface(text);
             speak(field ? field->text(QAccessible::Name) : QString());
         }
     }
 
-    // Two heralds take turns, so that the one to speak never has the focus already.
     void speak(const QString& message)
     {
+#if QUENLO_HAS_ANNOUNCEMENTS
+        // Polite: it follows what the reader is saying, as the answer to the
+        // player's own move, which nothing else interrupts.
+        QAccessibleAnnouncementEvent event(window_, message);
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&event);
+#else
+        // Two heralds take turns, so that the one to speak never has the focus already.
         Herald* herald = heralds_[0] == last_ ? heralds_[1] : heralds_[0];
         herald->message = message;
         focus(herald);
+#endif
     }
 
 private:
@@ -204,7 +232,10 @@ private:
         last_ = object;
     }
 
+    QWidget* window_;
+#if !QUENLO_HAS_ANNOUNCEMENTS
     std::array<Herald*, 2> heralds_;
+#endif
     QPointer<QObject> last_;
 };
 
@@ -214,10 +245,14 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         auto* text = qobject_cast<TStaticText*>(object);
         return text ? new StaticTextAccessible(text) : nullptr;
     }
+    if (QAccessibleInterface* grid = gridListFactory(className, object))
+        return grid;
+#if !QUENLO_HAS_ANNOUNCEMENTS
     if (className == QLatin1String(Herald::staticMetaObject.className())) {
         auto* herald = qobject_cast<Herald*>(object);
         return herald ? new HeraldAccessible(herald) : nullptr;
     }
+#endif
     return nullptr;
 }
 
@@ -235,6 +270,7 @@ void installFactoryOnce()
 void describeField(TStaticText* text, const TShape* square, int row, int column)
 {
     installFactoryOnce();
+    addToGridList(text, row, column);
     auto* description = new TextDescription(text, square, row, column);
     QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
     QObject::connect(square, &TShape::brushColorChanged, description, &TextDescription::announce);

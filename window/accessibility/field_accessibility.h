@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// What a screen reader learns of the grid: each field text stands for its field
-// and each sum text for its sum, named after what a sighted player sees; and what
-// it is told after each move.
+// What a screen reader learns of the grid: each field text stands for its field,
+// as an item of the grid's list, and each sum text for its sum, named after what
+// a sighted player sees; and what it is told after each move.
 #pragma once
 
 class QString;
@@ -19,7 +19,9 @@ class TStaticText;
 // "CONTENT, row R, column C" (R and C from 1): what it shows first, so that a
 // player stepping along a row hears it at once, and where it is after, so that
 // it still says so when read alone. CONTENT follows the fill of its square and
-// its digit. Its press action is a left click on it, refused while it is hidden.
+// its digit. It is item R x 10 + C of the grid's list, which stands in the
+// text's parent in place of the fields. Its press action is a left click on
+// it, refused while it is hidden.
 void describeField(TStaticText* text, const TShape* square, int row, int column);
 // The sum under column `column` (from 0) is spoken as "Column C sum: N".
 void describeSum(TStaticText* text, int column);
@@ -27,7 +29,8 @@ void describeSum(TStaticText* text, int column);
 // After a move that changed this field: the screen reader presents it, and the
 // reader's review goes on from it. The keyboard focus stays where it is.
 void presentField(TStaticText* text);
-// After a move that changed the whole board: the screen reader speaks the message.
+// After a move that changed the whole board: the screen reader speaks the
+// message, an announcement where Qt has them.
 void presentMessage(QWidget* window, const QString& message);
 
 } // namespace quenlo::window

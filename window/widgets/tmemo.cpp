@@ -58,9 +58,10 @@ TMemo::TMemo(const QString& text, const QColor& background, const QColor& ink, Q
     setPalette(colours);
 }
 
+// The document keeps its length, with one end of paragraph more than its plain text.
 int TMemo::textLength() const
 {
-    return static_cast<int>(toPlainText().size());
+    return document()->characterCount() - 1;
 }
 
 std::optional<TMemo::Line> TMemo::lineAt(int offset) const
@@ -68,16 +69,17 @@ std::optional<TMemo::Line> TMemo::lineAt(int offset) const
     if (offset < 0 || offset >= textLength())
         return std::nullopt;
     const QTextBlock block = document()->findBlock(offset);
+    // First, as finding the block's place lays it out where it was not drawn yet.
+    const QPointF from = blockOrigin(block);
     const QTextLayout* layout = block.layout();
     const QTextLine line = layout->lineForTextPosition(offset - block.position());
     if (!line.isValid())
         return std::nullopt;
-    const QPointF from = blockOrigin(block);
     Line found;
     found.start = block.position() + line.textStart();
     found.end = found.start + line.textLength();
     const bool wraps = line.lineNumber() < layout->lineCount() - 1;
-    if (wraps && line.textLength() > 0 && block.text().at(line.textStart() + line.textLength() - 1).isSpace())
+    if (wraps && line.textLength() > 0 && document()->characterAt(found.end - 1).isSpace())
         --found.end;
     found.box = outward(from.x() + line.x(), from.y() + line.y(),
                         from.x() + line.x() + line.naturalTextWidth(),
@@ -109,7 +111,8 @@ std::pair<qreal, qreal> TMemo::span(const QTextBlock& block, const QTextLine& li
     if (inBlock + 1 < line.textStart() + line.textLength())
         return {left, line.cursorToX(inBlock + 1)};
     if (inBlock < block.length() - 1)
-        return {left, left + QFontMetricsF(font()).horizontalAdvance(block.text().at(inBlock))};
+        return {left, left + QFontMetricsF(font()).horizontalAdvance(
+                                 document()->characterAt(block.position() + inBlock))};
     return {left, left};
 }
 

@@ -42,6 +42,7 @@ public:
     QRect characterBox(int offset) const;
     // The character drawn at a point of the viewport, or -1 where there is none.
     int characterAt(QPoint point) const;
+    // The length of the plain text, without copying it.
     int textLength() const;
 
 private:

@@ -50,6 +50,11 @@ void TStaticText::paintEvent(QPaintEvent*)
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
 }
 
+void TStaticText::click()
+{
+    emit clicked();
+}
+
 // A click is a left press and release inside the box, as with a button.
 void TStaticText::mousePressEvent(QMouseEvent* event)
 {
@@ -59,12 +64,12 @@ void TStaticText::mousePressEvent(QMouseEvent* event)
 
 void TStaticText::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton
+    const bool inside = pressed_ && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click)
-        emit clicked();
+    if (inside)
+        click();
 }
 
 } // namespace quenlo::window

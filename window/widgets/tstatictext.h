@@ -24,6 +24,10 @@ public:
     // blue on a dark theme), the text takes the nearest shade of it that does.
     void setLegibleTextColor(const QColor& color);
 
+    // A click from elsewhere than the mouse, as a screen reader's press action:
+    // the same signal, so the same handler decides.
+    void click();
+
 signals:
     void clicked();
     void textChanged();
