@@ -6,6 +6,7 @@
 // press action of a field, and the change events that keep a reader up to date.
 #include "shared/play_scripts.h"
 #include "shared/quenlo_test_access.h"
+#include "window/accessibility/memo_accessibility.h"
 #include "window/mainwindow/control_lookup.h"
 #include "window/widgets/field_colours.h"
 #include "window/widgets/tmemo.h"
@@ -621,6 +622,7 @@ void AccessibilityTest::memoLinesOfALargeText()
     const QString text = QString(kEmptyParagraphs, QLatin1Char('\n')) + QStringLiteral("the end");
     const int length = static_cast<int>(text.size());
     TMemo memo(text, kWhite, Qt::black);
+    describeMemo(&memo);
     memo.resize(300, 100);
     QAccessibleTextInterface* reading = Game::of(&memo)->textInterface();
     QVERIFY(reading);

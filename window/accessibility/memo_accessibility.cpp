@@ -171,14 +171,26 @@ private:
     }
 };
 
-} // namespace
-
+// The interface of a TMemo, null for anything else.
 QAccessibleInterface* memoAccessibleFactory(const QString& className, QObject* object)
 {
     if (className != QLatin1String(TMemo::staticMetaObject.className()) || !object
         || !object->isWidgetType())
         return nullptr;
     return new MemoAccessible(static_cast<TMemo*>(object));
+}
+
+} // namespace
+
+void describeMemo(TMemo*)
+{
+    // Qt's factories are asked by class name, the newest first, so this one
+    // answers for every memo before Qt's own answers for a plain text box.
+    static const bool installed = [] {
+        QAccessible::installFactory(memoAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace quenlo::window

@@ -9,12 +9,11 @@
 
 #include <QString>
 
-class QAccessibleInterface;
-class QObject;
-
 namespace quenlo::window {
 
-// For QAccessible::installFactory: the interface of a TMemo, null for anything else.
-QAccessibleInterface* memoAccessibleFactory(const QString& className, QObject* object);
+class TMemo;
+
+// Gives the memo its accessible face; called before a reader first asks for it.
+void describeMemo(TMemo* memo);
 
 } // namespace quenlo::window

@@ -5,6 +5,7 @@
 // The window's fixed layout: every control with its place, font, colour and text.
 // Positions are pixels in the client area below the menu bar.
 #include "window/accessibility/field_accessibility.h"
+#include "window/accessibility/memo_accessibility.h"
 #include "window/mainwindow/control_lookup.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/mainwindow/tfquenlo.h"
@@ -95,6 +96,7 @@ TMemo* makeMemo(QWidget* parent, const QString& name, const QRect& geometry,
                const QString& text)
 {
     auto* memo = new TMemo(text, kCream, kInk, parent);
+    describeMemo(memo);
     memo->setObjectName(name);
     memo->setGeometry(geometry);
     return memo;

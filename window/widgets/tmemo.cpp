@@ -4,10 +4,7 @@
 
 #include "window/widgets/tmemo.h"
 
-#include "window/accessibility/memo_accessibility.h"
-
 #include <QAbstractTextDocumentLayout>
-#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPalette>
 #include <QTextBlock>
@@ -39,14 +36,6 @@ QPointF TMemo::blockOrigin(const QTextBlock& block) const
 TMemo::TMemo(const QString& text, const QColor& background, const QColor& ink, QWidget* parent)
     : QPlainTextEdit(text, parent)
 {
-    // Qt's factories are asked by class name, the newest first, so this one
-    // answers for every memo before Qt's own answers for a plain text box.
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(memoAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
-
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
