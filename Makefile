@@ -38,6 +38,10 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libbenchmark-dev \
 PACKAGES += orca speech-dispatcher
 # The start-up benchmark counts instructions with callgrind.
 PACKAGES += valgrind
+# The game's build: Qt's Linguist tools make the translations' catalogues.
+PACKAGES += qt6-tools-dev qt6-l10n-tools
+# The languages test: Qt's own catalogues, which the game loads beside its own.
+PACKAGES += qt6-translations-l10n
 
 # What test-debian13 needs on the host besides.
 DEBOOTSTRAP_PACKAGES := debootstrap \
