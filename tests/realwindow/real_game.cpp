@@ -54,6 +54,11 @@ QProcessEnvironment RealGame::gameEnvironment(const QString& pathFirst) const
                              "DESKTOP_SESSION", "WAYLAND_DISPLAY", "XAUTHORITY",
                              "SESSION_MANAGER", "QT_ENABLE_HIGHDPI_SCALING"})
         environment.remove(QString::fromLatin1(name));
+    // English, whatever language the desktop the tests run on has; a test
+    // that wants another sets the locale variables itself.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     const QString runtime = QDir(x_.tempPath()).filePath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
