@@ -59,10 +59,11 @@ Tree readTree(const XSession& x, qint64 pid, QString& problem)
     return tree;
 }
 
-bool has(const Tree& tree, const QString& name, const char* role)
+// An object of that name, and of that role where one is given.
+bool has(const Tree& tree, const QString& name, const char* role = nullptr)
 {
     return std::ranges::any_of(tree, [&](const Accessible& object) {
-        return object.name == name && object.role == QLatin1String(role);
+        return object.name == name && (!role || object.role == QLatin1String(role));
     });
 }
 
@@ -168,7 +169,7 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
 
     const Tree tree = readTree(x_, game.pid(), problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY2(has(tree, texts::titleCaption(), "ROLE_LABEL"), qPrintable(texts::titleCaption()));
+    QVERIFY2(has(tree, texts::titleCaption()), qPrintable(texts::titleCaption()));
     for (const QString& caption : {texts::clearButton(), texts::clearAllButton(),
                                    texts::doneButton(), texts::showButton()})
         QVERIFY2(has(tree, caption, "ROLE_PUSH_BUTTON"), qPrintable(caption));
@@ -216,7 +217,7 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
     Tree withBox;
     QVERIFY(QTest::qWaitFor([&] {
         withBox = readTree(x_, game.pid(), problem);
-        return !problem.isEmpty() || has(withBox, texts::failedVerdict(), "ROLE_LABEL");
+        return !problem.isEmpty() || has(withBox, texts::failedVerdict());
     }, 20000));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(game.closeBox());

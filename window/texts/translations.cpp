@@ -38,23 +38,27 @@ bool isPlainLocale(const QString& name)
     return bare == QLatin1String("C") || bare == QLatin1String("POSIX");
 }
 
+QString english()
+{
+    return QLocale::languageToCode(QLocale::English);
+}
+
 } // namespace
 
 QString installTranslations(const QStringList& languages)
 {
     QCoreApplication::removeTranslator(&gameCatalogue());
     QCoreApplication::removeTranslator(&qtCatalogue());
-    const QString english = QLocale::languageToCode(QLocale::English);
     for (const QString& name : languages) {
         if (isPlainLocale(name))
-            return english;
+            return english();
         const QLocale locale(name);
         if (locale.language() == QLocale::English)
-            return english;
+            return english();
         // A name Qt does not know gives the C locale: on to the next preference.
         if (locale.language() == QLocale::C)
             continue;
-        const QString code = QLocale::languageToCode(locale.language());
+        QString code = QLocale::languageToCode(locale.language());
         if (!gameCatalogue().load(kPrefix + code, kCatalogues))
             continue;
         QCoreApplication::installTranslator(&gameCatalogue());
@@ -64,7 +68,7 @@ QString installTranslations(const QStringList& languages)
             QCoreApplication::installTranslator(&qtCatalogue());
         return code;
     }
-    return english;
+    return english();
 }
 
 QStringList translatedLanguages()
