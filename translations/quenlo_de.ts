@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.</source>
-        <translation>3. Gleiche Zahlen dürfen nicht aneinandergrenzen, weder waagerecht oder senkrecht noch diagonal.</translation>
+        <translation>3. Gleiche Zahlen dürfen sich nicht berühren, weder waagerecht noch senkrecht noch diagonal.</translation>
     </message>
     <message>
         <source>4. The sum of the numbers of a column must equal the corresponding sum in the last row.</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.</source>
-        <translation>3. Los números iguales no pueden tocarse, ni en horizontal o vertical, ni en diagonal.</translation>
+        <translation>3. Los números iguales no pueden tocarse, ni en horizontal, ni en vertical, ni en diagonal.</translation>
     </message>
     <message>
         <source>4. The sum of the numbers of a column must equal the corresponding sum in the last row.</source>
