@@ -148,9 +148,12 @@ void LanguageFitTest::cleanup()
     texts::installTranslations({});
 }
 
+// The build embeds them; the tests below take every language it embeds.
 void LanguageFitTest::theThreeLanguagesAreBuiltIn()
 {
-    QCOMPARE(texts::translatedLanguages(), (QStringList{"de", "es", "fr"}));
+    const QStringList built = texts::translatedLanguages();
+    for (const char* language : {"de", "es", "fr"})
+        QVERIFY2(built.contains(QLatin1String(language)), language);
 }
 
 void LanguageFitTest::everyTextFits_data()
