@@ -213,7 +213,7 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
     QVERIFY(game.clickButton(layout::kDone));
     const std::optional<RealGame::Box> box = game.boxOnceOpen();
     QVERIFY(box.has_value());
-    QCOMPARE(box->title, texts::gameTitle());
+    QCOMPARE(box.value_or(RealGame::Box{}).title, texts::gameTitle());
     Tree withBox;
     QVERIFY(QTest::qWaitFor([&] {
         withBox = readTree(x_, game.pid(), problem);

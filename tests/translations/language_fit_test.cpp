@@ -25,7 +25,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <cmath>
+#include <optional>
 #include <set>
 
 using namespace quenlo::window;
@@ -102,7 +102,12 @@ QStringList memoProblems(TMemo& memo)
                         .arg(memo.objectName())
                         .arg(memo.verticalScrollBar()->maximum());
     for (const int start : lineStarts(memo)) {
-        const TMemo::Line line = *memo.lineAt(start);
+        const std::optional<TMemo::Line> found = memo.lineAt(start);
+        if (!found) {
+            problems << QStringLiteral("%1: no line at %2").arg(memo.objectName()).arg(start);
+            continue;
+        }
+        const TMemo::Line& line = *found;
         const QString shown = text.mid(line.start, line.end - line.start);
         if (!viewport.contains(line.box))
             problems << QStringLiteral("%1: \"%2\" is drawn at %3,%4 %5 x %6, outside the memo's "
