@@ -36,6 +36,8 @@ DESTDIR ?=
 # hardening flags of dpkg-buildflags. Each addition is a line of its own
 # (GAME_PACKAGES += ...); the lists below take it up wherever it stands.
 GAME_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev dpkg-dev
+# Qt's Linguist tools turn the translations into the catalogues the game embeds.
+GAME_PACKAGES += qt6-tools-dev qt6-l10n-tools
 
 # The .deb: CPack finds the programs among its files with file(1), for
 # dpkg-shlibdeps to compute Depends from.
@@ -56,6 +58,8 @@ PACKAGES = $(DEB_PACKAGES) libbenchmark-dev \
 PACKAGES += orca speech-dispatcher
 # The start-up benchmark counts instructions with callgrind.
 PACKAGES += valgrind
+# The languages test: Qt's own catalogues, which the game loads beside its own.
+PACKAGES += qt6-translations-l10n
 
 # What test-debian13 needs on the host besides.
 DEBOOTSTRAP_PACKAGES := debootstrap \

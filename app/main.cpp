@@ -9,8 +9,10 @@
 #include "window/mainwindow/layout_geometry.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/mainwindow/window_placement.h"
+#include "window/texts/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,8 @@ int main(int, char* argv[])
         const Utf8CharacterSet utf8;
         return startToolkit(argc, arguments);
     }();
+    // The desktop's languages, as Qt reads them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    texts::installTranslations(QLocale::system().uiLanguages());
     QApplication::setWindowIcon(appIcon());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUENLO_APP_ID));

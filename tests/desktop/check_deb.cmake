@@ -46,8 +46,9 @@ quenlo_expect(Section "${field_Section}" games)
 quenlo_expect(Architecture "${field_Architecture}" ${arch})
 quenlo_expect(Maintainer "${field_Maintainer}" "${MAINTAINER}")
 quenlo_expect(Homepage "${field_Homepage}" "${HOMEPAGE}")
-# Qt's Wayland plugin, for a native window on Wayland desktops.
-quenlo_expect(Recommends "${field_Recommends}" qt6-wayland)
+# Qt's Wayland plugin, for a native window on Wayland desktops, and Qt's
+# translations, for its own texts in the player's language.
+quenlo_expect(Recommends "${field_Recommends}" "qt6-wayland, qt6-translations-l10n")
 if(field_Description STREQUAL "")
   message(FATAL_ERROR "no Description")
 endif()

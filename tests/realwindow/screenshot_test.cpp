@@ -13,6 +13,7 @@
 #include "rig/window_record.h"
 
 #include "shared/quenlo_test_access.h"
+#include "window/texts/translations.h"
 #include "window/widgets/tmemo.h"
 
 #include <QTest>
@@ -124,6 +125,16 @@ QString drawingProblem(const QImage& client, const QStringList& letters, const T
     return {};
 }
 
+// The picture of the window in a language: the English one as named, the
+// others beside it, screenshot-de.png for German.
+QString pictureOf(const QString& english, const QString& language)
+{
+    if (language == QLatin1String("en"))
+        return english;
+    return english.left(english.lastIndexOf(QLatin1Char('.'))) + QLatin1Char('-') + language
+           + english.mid(english.lastIndexOf(QLatin1Char('.')));
+}
+
 // Why a picture no longer shows the window as built, or an empty string.
 QString staleness(const QImage& picture, const TfQuenlo& window)
 {
@@ -152,20 +163,42 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+    void renew_data();
     void renew();
+    void pictureShowsTheGameAsBuilt_data();
     void pictureShowsTheGameAsBuilt();
 };
 
-// With QUENLO_SCREENSHOT=file.png, writes a picture of the window in play.
+void ScreenshotTest::cleanup()
+{
+    texts::installTranslations({});
+}
+
+// English, then every language the game is translated into.
+void ScreenshotTest::renew_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : QStringList{"en"} + texts::translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// With QUENLO_SCREENSHOT=file.png, writes a picture of the window in play in
+// English there, and one in each other language beside it.
 void ScreenshotTest::renew()
 {
-    const QString target = qEnvironmentVariable("QUENLO_SCREENSHOT");
-    if (target.isEmpty())
+    QFETCH(QString, language);
+    const QString english = qEnvironmentVariable("QUENLO_SCREENSHOT");
+    if (english.isEmpty())
         QSKIP("QUENLO_SCREENSHOT names no file");
+    const QString target = pictureOf(english, language);
+    QCOMPARE(texts::installTranslations({language}), language);
     XSession x;
     QString problem = x.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     RealGame game(x, QStringLiteral(QUENLO_GAME_PATH));
+    if (language != QLatin1String("en"))
+        game.setEnvironment(QStringLiteral("LANG"), QLocale(language).name() + QStringLiteral(".UTF-8"));
     problem = game.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
@@ -200,15 +233,22 @@ void ScreenshotTest::renew()
     qInfo("wrote %s", qPrintable(target));
 }
 
+void ScreenshotTest::pictureShowsTheGameAsBuilt_data()
+{
+    renew_data();
+}
+
 void ScreenshotTest::pictureShowsTheGameAsBuilt()
 {
+    QFETCH(QString, language);
+    QCOMPARE(texts::installTranslations({language}), language);
+    const QString picture = pictureOf(QStringLiteral(QUENLO_README_SCREENSHOT), language);
     const TestWindow built;
-    const QString problem = staleness(QImage(QStringLiteral(QUENLO_README_SCREENSHOT)), *built);
+    const QString problem = staleness(QImage(picture), *built);
     QVERIFY2(problem.isEmpty(),
              qPrintable(QStringLiteral("%1 no longer shows the game as built: %2\nRenew it with "
                                        "`%3` and commit it.")
-                            .arg(QStringLiteral(QUENLO_README_SCREENSHOT), problem,
-                                 QStringLiteral(QUENLO_RENEW_SCREENSHOT))));
+                            .arg(picture, problem, QStringLiteral(QUENLO_RENEW_SCREENSHOT))));
 }
 
 QTEST_MAIN(ScreenshotTest)

@@ -25,6 +25,11 @@ QProcessEnvironment GameProcess::desktopFreeEnvironment()
                              "QT_WAYLAND_DECORATION", "QT_QPA_PLATFORM_PLUGIN_PATH",
                              "QT_DEBUG_PLUGINS"})
         environment.remove(QString::fromLatin1(name));
+    // English, whatever language the desktop the tests run on has; a test
+    // that wants another sets the locale variables itself.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     return environment;
 }
 

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Quenlo developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "window/texts/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace quenlo::window::texts {
+
+namespace {
+
+// Where the build embeds the game's catalogues, quenlo_<code>.qm (translations/).
+const QString kCatalogues = QStringLiteral(":/translations");
+const QString kPrefix = QStringLiteral("quenlo_");
+
+// One pair for the whole run, so that a later call replaces what an earlier
+// one installed.
+QTranslator& gameCatalogue()
+{
+    static QTranslator catalogue;
+    return catalogue;
+}
+QTranslator& qtCatalogue()
+{
+    static QTranslator catalogue;
+    return catalogue;
+}
+
+// "C" and "POSIX", with or without a codeset, as the environment spells them.
+bool isPlainLocale(const QString& name)
+{
+    const QString bare = name.section(QLatin1Char('.'), 0, 0);
+    return bare == QLatin1String("C") || bare == QLatin1String("POSIX");
+}
+
+QString english()
+{
+    return QLocale::languageToCode(QLocale::English);
+}
+
+} // namespace
+
+QString installTranslations(const QStringList& languages)
+{
+    QCoreApplication::removeTranslator(&gameCatalogue());
+    QCoreApplication::removeTranslator(&qtCatalogue());
+    for (const QString& name : languages) {
+        if (isPlainLocale(name))
+            return english();
+        const QLocale locale(name);
+        if (locale.language() == QLocale::English)
+            return english();
+        // A name Qt does not know gives the C locale: on to the next preference.
+        if (locale.language() == QLocale::C)
+            continue;
+        QString code = QLocale::languageToCode(locale.language());
+        if (!gameCatalogue().load(kPrefix + code, kCatalogues))
+            continue;
+        QCoreApplication::installTranslator(&gameCatalogue());
+        // Qt's own, of the same language; without it Qt's few texts stay English.
+        if (qtCatalogue().load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtCatalogue());
+        return code;
+    }
+    return english();
+}
+
+QStringList translatedLanguages()
+{
+    QStringList codes;
+    for (const QString& file : QDir(kCatalogues).entryList({kPrefix + QStringLiteral("*.qm")},
+                                                           QDir::Files, QDir::Name))
+        codes << file.mid(kPrefix.size()).section(QLatin1Char('.'), 0, 0);
+    return codes;
+}
+
+} // namespace quenlo::window::texts
