@@ -8,6 +8,7 @@
 #include "app/start_failure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -37,6 +38,19 @@ QString askedPlatform()
                     ? QStringLiteral("wayland")
                     : QStringLiteral("xcb");
     return asked.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+}
+
+// The value of OPTION among the options of the window system asked first
+// ("linuxfb:fb=/dev/fb1:size=800x600"); null where it is not given.
+QString askedOption(const QString& option)
+{
+    const QStringList parts = qEnvironmentVariable("QT_QPA_PLATFORM")
+                                  .section(QLatin1Char(';'), 0, 0)
+                                  .split(QLatin1Char(':'));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        if (parts[i].startsWith(option + QLatin1Char('=')))
+            return parts[i].mid(option.size() + 1);
+    return {};
 }
 
 // The window systems whose plugins are installed where Qt looks for them, by
@@ -147,11 +161,28 @@ QString checkedFailure(const QString& platform)
                                   "game in a graphical session, or set WAYLAND_DISPLAY to one "
                                   "that is running.")
                 .arg(name);
+    } else if (platform == QLatin1String("linuxfb")) {
+        // Without its framebuffer device the plugin starts with no screen.
+        const QString device = askedOption(QStringLiteral("fb"));
+        if (!QFile::exists(device.isEmpty() ? QStringLiteral("/dev/fb0") : device))
+            return noScreenLine(platform);
     }
     return {};
 }
 
 } // namespace
+
+QString noScreenLine(const QString& platform)
+{
+    return QStringLiteral("quenlo: the window system \"%1\" has no screen to show the window on; "
+                          "start the game in a graphical session.")
+        .arg(platform);
+}
+
+QString checkedStartFailure()
+{
+    return checkedFailure(askedPlatform());
+}
 
 QString toolkitFailureLine(const QString& said)
 {

@@ -12,3 +12,10 @@
 // display is set and running), and only where that finds nothing wrong from
 // what the toolkit said while it tried (`said`).
 QString toolkitFailureLine(const QString& said);
+
+// The line for a window system that started with no screen at all.
+QString noScreenLine(const QString& platform);
+
+// What the checks alone find wrong with the start of the window system asked
+// for, as the line above words it; empty where they find nothing.
+QString checkedStartFailure();

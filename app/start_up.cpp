@@ -23,29 +23,57 @@
 
 namespace {
 
-// What the toolkit says while it starts is held back: if it cannot start, the
-// player reads one line of ours instead of its abort; if it can, the messages go
-// out as usual.
+// What the toolkit says while it starts is held back: if it cannot start for
+// a reason the game's checks find, the player reads one line of ours instead
+// of its abort; if it starts, the messages go out as usual. Where the checks
+// find nothing wrong, the cause is one only the toolkit knows, and its words
+// go out at once: it may end the process itself right after them (Qt's
+// Wayland plugin does, with _exit, once the compositor closes the connection),
+// and a held message would be lost.
 struct HeldMessage {
     QtMsgType type = QtDebugMsg;
     QByteArray file, function, category;
     int line = 0;
     QString text;
 };
-std::mutex heldMutex;
+// Recursive: a check may itself make the toolkit say something.
+std::recursive_mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
+QString saidWhileStarting;
+QtMessageHandler passOn = nullptr;
+bool passingOn = false;
+bool checking = false;
+
+// Hands a message on to the handler that was there before, in its own form:
+// a context field the toolkit left out stays out (an empty category would be
+// printed as one, a stray ": " before the text).
+void passOnHeld(const HeldMessage& held)
+{
+    auto field = [](const QByteArray& bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
+    const QMessageLogContext context(field(held.file), held.line, field(held.function),
+                                     field(held.category));
+    passOn(held.type, context, held.text);
+}
 
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard lock(heldMutex);
     if (type == QtFatalMsg) {
-        QString said;
-        for (const HeldMessage& held : heldMessages)
-            said += held.text + QLatin1Char('\n');
-        std::fputs(qPrintable(toolkitFailureLine(said + text) + QLatin1Char('\n')), stderr);
+        std::fputs(qPrintable(toolkitFailureLine(saidWhileStarting + text) + QLatin1Char('\n')), stderr);
         std::_Exit(EXIT_FAILURE); // a start that failed, not a crash
     }
+    saidWhileStarting += text + QLatin1Char('\n');
     heldMessages.push_back({type, context.file, context.function, context.category, context.line, text});
+    if (!passingOn && !checking && (type == QtWarningMsg || type == QtCriticalMsg)) {
+        checking = true;
+        passingOn = checkedStartFailure().isEmpty();
+        checking = false;
+    }
+    if (passingOn) {
+        for (const HeldMessage& held : heldMessages)
+            passOnHeld(held);
+        heldMessages.clear();
+    }
 }
 
 } // namespace
@@ -69,28 +97,23 @@ void openClosedStandardDescriptors()
 
 std::unique_ptr<QApplication> startToolkit(int& argc, char** argv)
 {
-    const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
+    passOn = qInstallMessageHandler(holdStartMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(passOn);
     // A plugin may start without any screen at all (linuxfb without its
     // framebuffer device, say): there is nowhere to show the window. The start
     // ends here as one that failed, like the one above: linuxfb leaves its
     // input handlers to the end of the process, and no teardown has anything to do.
     if (!QGuiApplication::primaryScreen()) {
-        std::fputs(qPrintable(QStringLiteral("quenlo: the window system \"%1\" has no screen to "
-                                             "show the window on; start the game in a graphical "
-                                             "session.\n")
-                                  .arg(QGuiApplication::platformName())),
+        std::fputs(qPrintable(noScreenLine(QGuiApplication::platformName()) + QLatin1Char('\n')),
                    stderr);
         std::_Exit(EXIT_FAILURE);
     }
     const std::lock_guard lock(heldMutex);
-    for (const HeldMessage& held : heldMessages) {
-        const QMessageLogContext context(held.file.constData(), held.line,
-                                         held.function.constData(), held.category.constData());
-        previous(held.type, context, held.text);
-    }
+    for (const HeldMessage& held : heldMessages)
+        passOnHeld(held);
     heldMessages.clear();
+    saidWhileStarting.clear();
     return app;
 }
 

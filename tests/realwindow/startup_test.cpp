@@ -17,10 +17,16 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 using namespace quenlo::window;
 
@@ -251,6 +257,7 @@ private slots:
     void toolkitCannotStart();
     void failureFoundWithoutQtsWords_data();
     void failureFoundWithoutQtsWords();
+    void toolkitsOwnWordsPassedOn();
     void windowLacksAControl_data();
     void windowLacksAControl();
     void smallScreens_data();
@@ -420,6 +427,60 @@ void StartupTest::failureFoundWithoutQtsWords()
     const QString found = toolkitFailureLine(said);
     for (const QString& part : line)
         QVERIFY2(found.contains(part), qPrintable(found));
+}
+
+// Where the game's checks find nothing wrong, the toolkit's own words reach
+// the player, in the form a plain Qt program gives them: a compositor's socket
+// that accepts and at once closes ends the start with Qt's line, and what Qt
+// said while falling back from Wayland to X goes out once the game runs.
+void StartupTest::toolkitsOwnWordsPassedOn()
+{
+    QProcessEnvironment environment = cannotStartEnvironment();
+    const QString socketPath = environment.value(QStringLiteral("XDG_RUNTIME_DIR"))
+                               + QStringLiteral("/quenlo-closing-compositor");
+    QFile::remove(socketPath);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(listening >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath);
+    QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API
+    QVERIFY(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(::listen(listening, 8) == 0);
+    std::thread closer([listening] {
+        for (int accepted; (accepted = ::accept(listening, nullptr, nullptr)) >= 0;)
+            ::close(accepted);
+    });
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socketPath);
+    QProcess closed;
+    closed.setProcessEnvironment(environment);
+    startTiedToDriver(closed, gameProgram(), {});
+    const bool ended = closed.waitForFinished(20000);
+    ::shutdown(listening, SHUT_RDWR); // ends the accept() of the closer
+    closer.join();
+    ::close(listening);
+    QVERIFY2(ended, "the game did not end by itself");
+    const QString said = QString::fromLocal8Bit(closed.readAllStandardError());
+    QCOMPARE(closed.exitStatus(), QProcess::NormalExit);
+    QVERIFY(closed.exitCode() != 0);
+    QVERIFY2(said.endsWith(QLatin1Char('\n')) && said.contains(QLatin1String("Wayland")), qPrintable(said));
+
+    RealGame game(x_, gameProgram());
+    game.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland;xcb"));
+    game.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("quenlo-no-compositor"));
+    game.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), environment.value(QStringLiteral("XDG_RUNTIME_DIR")));
+    const QString problem = game.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(game.closeThroughWindowManager());
+    QCOMPARE(game.waitForExit(), 0);
+    const QString fellBack = game.standardError();
+    QVERIFY2(!fellBack.isEmpty(), "Qt said nothing of the Wayland plugin it could not load");
+    for (const QString& line : fellBack.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(!line.startsWith(QLatin1Char(':')) && !line.startsWith(QLatin1String(" ")),
+                 qPrintable(fellBack));
 }
 
 void StartupTest::windowLacksAControl_data()
