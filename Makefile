@@ -33,7 +33,7 @@ DESTDIR ?=
 
 # Debian packages that building and starting the game need: the compiler and
 # CMake, Qt (whose OpenGL headers come from libgl-dev), and dpkg-dev for the
-# hardening flags of dpkg-buildflags. Each addition is a line of its own
+# hardening flags of dpkg-buildflags, which the Makefile's builds ask for. Each addition is a line of its own
 # (GAME_PACKAGES += ...); the lists below take it up wherever it stands.
 GAME_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev dpkg-dev
 # Qt's Linguist tools turn the translations into the catalogues the game embeds.
@@ -110,9 +110,10 @@ deps-debootstrap:
 	@$(call install_missing,$(DEBOOTSTRAP_PACKAGES))
 
 # The game alone: no test and no benchmark is built, so none of their packages is needed.
+# Every build of the Makefile but the sanitizers' is hardened as Debian hardens its packages.
 release: deps-game
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DQUENLO_TESTS=OFF \
-		-DQUENLO_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+		-DQUENLO_BENCHMARKS=OFF -DQUENLO_HARDENING=ON $(CMAKE_FLAGS)
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: release
@@ -134,12 +135,13 @@ uninstall:
 	@$(call as_destination_owner,$(call install_script,uninstall))
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLO_WARNINGS_AS_ERRORS=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLO_WARNINGS_AS_ERRORS=ON \
+		-DBUILD_TESTING=ON -DQUENLO_BENCHMARKS=ON -DQUENLO_HARDENING=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLO_SANITIZE=ON \
-		-DQUENLO_WARNINGS_AS_ERRORS=ON -DQUENLO_BENCHMARKS=OFF $(CMAKE_FLAGS)
+		-DQUENLO_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON -DQUENLO_BENCHMARKS=OFF $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 # Every test, then every test but the soak again under the sanitizers.

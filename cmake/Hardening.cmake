@@ -2,8 +2,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Hardening as Debian builds its packages: the flags that dpkg-buildflags adds
-# for DEB_BUILD_MAINT_OPTIONS=hardening=+all (stack protector, _FORTIFY_SOURCE,
+# Hardening as Debian builds its packages, where asked for (the Makefile's
+# builds and the .deb's ask): a packager of another system passes its own
+# hardening in CFLAGS, CXXFLAGS and LDFLAGS, which CMake takes as they come.
+# The flags are those that dpkg-buildflags adds for
+# DEB_BUILD_MAINT_OPTIONS=hardening=+all (stack protector, _FORTIFY_SOURCE,
 # format checks, full RELRO with BIND_NOW), a position-independent executable,
 # and stack clash and CET protection where this dpkg leaves them out (Debian
 # 12's adds them on no architecture).
@@ -13,15 +16,15 @@
 # output with hardening=+all and with hardening=-all. Debug builds stay
 # unhardened (_FORTIFY_SOURCE needs an optimised build), and so do sanitizer
 # builds (fortified calls bypass AddressSanitizer's checks of the plain ones).
-option(QUENLO_HARDENING "Build with Debian's hardening flags (needs dpkg-buildflags)" ON)
+option(QUENLO_HARDENING "Build with Debian's hardening flags (needs dpkg-buildflags)" OFF)
 if(NOT QUENLO_HARDENING OR QUENLO_SANITIZE)
   return()
 endif()
 
 find_program(QUENLO_DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT QUENLO_DPKG_BUILDFLAGS)
-  message(FATAL_ERROR "Hardening needs dpkg-buildflags (Debian's dpkg-dev); "
-                      "-DQUENLO_HARDENING=OFF builds without it")
+  message(FATAL_ERROR "-DQUENLO_HARDENING=ON needs dpkg-buildflags (Debian's dpkg-dev); "
+                      "without it the build takes the hardening of CXXFLAGS and LDFLAGS as they come")
 endif()
 
 # The flags dpkg-buildflags gives for VARIABLE (CPPFLAGS, CXXFLAGS, LDFLAGS)
