@@ -30,6 +30,12 @@ CMAKE_FLAGS ?=
 # make install: where the game goes; DESTDIR, if set, is put before it.
 PREFIX ?= /usr/local
 DESTDIR ?=
+# Both reach the recipes through the environment as they were written, never
+# as recipe text: a blank or a quote in them is part of the folder's name, and
+# nothing in them is run, by make or by the shell.
+override PREFIX := $(value PREFIX)
+override DESTDIR := $(value DESTDIR)
+export PREFIX DESTDIR
 
 # Debian packages that building and starting the game need: the compiler and
 # CMake, Qt (whose OpenGL headers come from libgl-dev), and dpkg-dev for the
@@ -119,12 +125,13 @@ release: deps-game
 run: release
 	./$(RELEASE_DIR)/app/quenlo
 
-# cmake/install.cmake keeps a record of what it wrote in $(RELEASE_DIR), from
-# which uninstall removes exactly that; the destination's owner runs both
-# (root, through sudo, for /usr/local).
-install_script = cmake -DACTION=$(1) -DBUILD_DIR=$(CURDIR)/$(RELEASE_DIR) -DPREFIX=$(PREFIX) \
-	-DDESTDIR=$(DESTDIR) -P $(CURDIR)/cmake/install.cmake
-as_destination_owner = d="$(DESTDIR)$(PREFIX)"; \
+# cmake/install.cmake keeps a record of what it wrote beside it, in
+# $(PREFIX)/share/quenlo, from which uninstall removes exactly that, with or
+# without the build tree; the destination's owner runs both (root, through
+# sudo, for /usr/local).
+install_script = cmake -DACTION=$(1) "-DBUILD_DIR=$(abspath $(RELEASE_DIR))" "-DPREFIX=$$PREFIX" \
+	"-DDESTDIR=$$DESTDIR" -P "$(CURDIR)/cmake/install.cmake"
+as_destination_owner = d="$$DESTDIR$$PREFIX"; \
 	while [ ! -e "$$d" ]; do d=$$(dirname "$$d"); done; \
 	if [ -w "$$d" ]; then $(1); else $(SUDO) $(1); fi
 

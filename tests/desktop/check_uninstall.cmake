@@ -5,8 +5,11 @@
 # make install and make uninstall (cmake/install.cmake) into a staged
 # /usr/local that already holds another program's menu entry, its desktop
 # database and some folders, one of them empty: install puts the game where a
-# menu finds it, twice over as a player may; uninstall then leaves every
-# folder and file as it was, compared one by one, contents included.
+# menu finds it, twice over as a player may; uninstall, from the record
+# install keeps beside the files and with no build tree given, then leaves
+# every folder and file as it was, compared one by one, contents included. A
+# second uninstall finds nothing to remove and succeeds; a record that names a
+# path outside the prefix is refused, and nothing is removed.
 #
 #   cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<build> -DWORK_DIR=<dir> -P check_uninstall.cmake
 cmake_policy(VERSION 3.25)
@@ -54,6 +57,16 @@ function(install_script action)
              -DDESTDIR=${destdir} -P ${SOURCE_DIR}/cmake/install.cmake)
 endfunction()
 
+# uninstall as make uninstall runs it, without the build tree; its status and
+# output in <out>_status and <out>_output.
+function(uninstall out)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DACTION=uninstall -DPREFIX=${prefix} -DDESTDIR=${destdir}
+                          -P ${SOURCE_DIR}/cmake/install.cmake
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(${out}_status ${status} PARENT_SCOPE)
+  set(${out}_output "${output}" PARENT_SCOPE)
+endfunction()
+
 snapshot(before)
 install_script(install)
 install_script(install)
@@ -91,6 +104,39 @@ if(update_desktop_database)
   endif()
 endif()
 
-install_script(uninstall)
+# A record line that leads outside the prefix: refused, nothing removed.
+set(record ${root}/share/quenlo/installed.txt)
+if(NOT EXISTS ${record})
+  message(FATAL_ERROR "install kept no record in ${prefix}/share/quenlo")
+endif()
+file(READ ${record} recorded)
+file(WRITE ${WORK_DIR}/outside "not the game's\n")
+file(RELATIVE_PATH outside ${root} ${WORK_DIR}/outside)
+snapshot(installed)
+foreach(line "file ${outside}" "file ${WORK_DIR}/outside" "folder ..")
+  file(WRITE ${record} "${recorded}${line}\n")
+  uninstall(refused)
+  if(refused_status EQUAL 0 OR NOT refused_output MATCHES "not[ \n]+under")
+    message(FATAL_ERROR "uninstall followed the record line '${line}' (${refused_status}):\n${refused_output}")
+  endif()
+  if(NOT EXISTS ${WORK_DIR}/outside)
+    message(FATAL_ERROR "uninstall removed a file outside the prefix")
+  endif()
+  file(WRITE ${record} "${recorded}")
+  snapshot(after_refusal)
+  quenlo_compare_file_lists("the staging root after a refused record line" after_refusal installed)
+endforeach()
+
+uninstall(first)
+if(NOT first_status EQUAL 0)
+  message(FATAL_ERROR "uninstall failed (${first_status}):\n${first_output}")
+endif()
 snapshot(after)
 quenlo_compare_file_lists("the staging root after install and uninstall" after before)
+
+uninstall(second)
+if(NOT second_status EQUAL 0 OR NOT second_output MATCHES "nothing[ \n]+to[ \n]+remove")
+  message(FATAL_ERROR "a second uninstall did not say there is nothing to remove (${second_status}):\n${second_output}")
+endif()
+snapshot(after_second)
+quenlo_compare_file_lists("the staging root after a second uninstall" after_second before)
