@@ -44,6 +44,8 @@ export PREFIX DESTDIR
 GAME_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev dpkg-dev
 # Qt's Linguist tools turn the translations into the catalogues the game embeds.
 GAME_PACKAGES += qt6-tools-dev qt6-l10n-tools
+# Qt's own texts in the player's language (the buttons of a message box).
+GAME_PACKAGES += qt6-translations-l10n
 
 # The .deb: CPack finds the programs among its files with file(1), for
 # dpkg-shlibdeps to compute Depends from.
@@ -64,8 +66,6 @@ PACKAGES = $(DEB_PACKAGES) libbenchmark-dev \
 PACKAGES += orca speech-dispatcher
 # The start-up benchmark counts instructions with callgrind.
 PACKAGES += valgrind
-# The languages test: Qt's own catalogues, which the game loads beside its own.
-PACKAGES += qt6-translations-l10n
 
 # What test-debian13 needs on the host besides.
 DEBOOTSTRAP_PACKAGES := debootstrap \
@@ -93,15 +93,31 @@ CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 all: build
 
-# Installs those of the packages $(1) that are missing.
-install_missing = missing=$$(for p in $(1); do \
+# Installs those of the packages $(1) that are missing, with apt-get as root or
+# through sudo; asks for no right when none is missing. Where there is neither
+# root nor sudo, or installing fails, it says in one line which packages are
+# missing and what an administrator would run, and fails.
+install_missing = \
+	if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then \
+		echo "make: $(NO_APT_LINE)" >&2; exit 1; \
+	fi; \
+	missing=$$(for p in $(1); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
-	if [ -n "$$missing" ]; then \
-		echo "Installing:" $$missing; \
-		$(SUDO) apt-get update -qq && \
-		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	missing=$$(echo $$missing); \
+	[ -n "$$missing" ] || exit 0; \
+	admin="dministrator installs them as root with: apt-get install --no-install-recommends $$missing"; \
+	if [ "$$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then \
+		echo "make: missing Debian packages: $$missing. Without root or sudo rights they cannot be installed here; an a$$admin" >&2; \
+		exit 1; \
+	fi; \
+	echo "Installing:" $$missing; \
+	{ $(SUDO) apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; } || { \
+		echo "make: could not install the missing Debian packages: $$missing. An a$$admin" >&2; \
+		exit 1; }
+NO_APT_LINE := this system has no apt-get and dpkg-query, which install the packages here; \
+	install a C++20 compiler, CMake and Qt 6 (Widgets, Linguist tools) and build with CMake as README.md shows
 
 deps:
 	@$(call install_missing,$(PACKAGES))

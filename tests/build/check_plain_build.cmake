@@ -27,20 +27,10 @@ set(packager_cxxflags "-O2 -fstack-protector-all -DQUENLO_PACKAGER_FLAG=1")
 set(packager_ldflags "-Wl,-z,noexecstack")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-# A PATH of its own: every program of the caller's PATH but the hidden ones
-# (and "[", the test command, whose name CMake's lists cannot hold).
+# A PATH of its own: every program of the caller's PATH but the hidden ones.
+include(${CMAKE_CURRENT_LIST_DIR}/path_without.cmake)
 set(tools "${WORK_DIR}/bin")
-file(MAKE_DIRECTORY "${tools}")
-string(REPLACE ":" ";" path_folders "$ENV{PATH}")
-foreach(folder IN LISTS path_folders)
-  file(GLOB programs LIST_DIRECTORIES false "${folder}/[A-Za-z0-9_]*")
-  foreach(program IN LISTS programs)
-    get_filename_component(name "${program}" NAME)
-    if(NOT name MATCHES "${hidden_tools}" AND NOT EXISTS "${tools}/${name}")
-      file(CREATE_LINK "${program}" "${tools}/${name}" SYMBOLIC)
-    endif()
-  endforeach()
-endforeach()
+quenlo_path_without("${tools}" "${hidden_tools}")
 
 # Runs the command in that PATH with the packager's flags, failing with its
 # output unless it succeeds; the output in out.
