@@ -19,6 +19,9 @@
 #   make test-debian13
 #              $(DEBIAN13_TEST) in a fresh Debian 13 root that debootstrap
 #              makes in $(DEBIAN13_DIR) and deletes afterwards
+#   make test-unstable
+#              $(UNSTABLE_TEST) the same way in a fresh root of Debian
+#              unstable (the newest Qt), in $(UNSTABLE_DIR)
 # BUILD_DIR, JOBS, PREFIX and the like may be set on the command line.
 
 BUILD_DIR ?= build
@@ -67,7 +70,7 @@ PACKAGES += orca speech-dispatcher
 # The start-up benchmark counts instructions with callgrind.
 PACKAGES += valgrind
 
-# What test-debian13 needs on the host besides.
+# What test-debian13 and test-unstable need on the host besides.
 DEBOOTSTRAP_PACKAGES := debootstrap \
 	debian-archive-keyring
 
@@ -76,6 +79,10 @@ DEBOOTSTRAP_PACKAGES := debootstrap \
 DEBIAN13_DIR ?= build-debian13
 DEBIAN13_TEST ?= test
 DEBIAN13_CACHE ?=
+# test-unstable: the same for Debian unstable.
+UNSTABLE_DIR ?= build-unstable
+UNSTABLE_TEST ?= test
+UNSTABLE_CACHE ?=
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -89,7 +96,7 @@ SANITIZE_ENV := \
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 .PHONY: all deps deps-game deps-deb deps-debootstrap run install uninstall test build release sanitize \
-	soak deb test-debian13 clean
+	soak deb test-debian13 test-unstable clean
 
 all: build
 
@@ -188,5 +195,10 @@ test-debian13: deps-debootstrap
 	$(SUDO) .ci/test-in-debootstrap $(if $(DEBIAN13_CACHE),--cache $(abspath $(DEBIAN13_CACHE))) \
 		trixie $(DEBIAN13_DIR) $(DEBIAN13_TEST) JOBS=$(JOBS)
 
+# The same in Debian unstable, for the newest Qt; not part of CI.
+test-unstable: deps-debootstrap
+	$(SUDO) .ci/test-in-debootstrap $(if $(UNSTABLE_CACHE),--cache $(abspath $(UNSTABLE_CACHE))) \
+		sid $(UNSTABLE_DIR) $(UNSTABLE_TEST) JOBS=$(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(DEB_DIR) $(DEBIAN13_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR) $(DEB_DIR) $(DEBIAN13_DIR) $(UNSTABLE_DIR)
