@@ -440,7 +440,8 @@ void StartupTest::toolkitsOwnWordsPassedOn()
                                + QStringLiteral("/quenlo-closing-compositor");
     QFile::remove(socketPath);
     const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    QVERIFY(listening >= 0);
+    if (listening < 0)
+        QFAIL("no socket for the compositor");
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(socketPath);
@@ -466,7 +467,11 @@ void StartupTest::toolkitsOwnWordsPassedOn()
     const QString said = QString::fromLocal8Bit(closed.readAllStandardError());
     QCOMPARE(closed.exitStatus(), QProcess::NormalExit);
     QVERIFY(closed.exitCode() != 0);
-    QVERIFY2(said.endsWith(QLatin1Char('\n')) && said.contains(QLatin1String("Wayland")), qPrintable(said));
+    // Qt's words differ: 6.4 and 6.8 say the connection broke, 6.11 that no
+    // shell integration could be loaded.
+    QVERIFY2(said.endsWith(QLatin1Char('\n'))
+                 && said.contains(QLatin1String("wayland"), Qt::CaseInsensitive),
+             qPrintable(said));
 
     RealGame game(x_, gameProgram());
     game.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland;xcb"));
