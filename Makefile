@@ -113,15 +113,15 @@ install_missing = \
 	done); \
 	missing=$$(echo $$missing); \
 	[ -n "$$missing" ] || exit 0; \
-	admin="dministrator installs them as root with: apt-get install --no-install-recommends $$missing"; \
+	command="apt-get install --no-install-recommends $$missing"; \
 	if [ "$$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then \
-		echo "make: missing Debian packages: $$missing. Without root or sudo rights they cannot be installed here; an a$$admin" >&2; \
+		echo "make: missing Debian packages: $$missing. Without root or sudo rights they cannot be installed here; an administrator installs them as root with: $$command" >&2; \
 		exit 1; \
 	fi; \
 	echo "Installing:" $$missing; \
 	{ $(SUDO) apt-get update -qq && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; } || { \
-		echo "make: could not install the missing Debian packages: $$missing. An a$$admin" >&2; \
+		echo "make: could not install the missing Debian packages: $$missing. An administrator installs them as root with: $$command" >&2; \
 		exit 1; }
 NO_APT_LINE := this system has no apt-get and dpkg-query, which install the packages here; \
 	install a C++20 compiler, CMake and Qt 6 (Widgets, Linguist tools) and build with CMake as README.md shows
