@@ -161,8 +161,11 @@ as_destination_owner = d="$$DESTDIR$$PREFIX"; \
 install: release
 	@$(call as_destination_owner,$(call install_script,install))
 
+# With nothing recorded there is nothing to remove, and no right to ask for.
 uninstall:
-	@$(call as_destination_owner,$(call install_script,uninstall))
+	@if [ -e "$$DESTDIR$$PREFIX/share/quenlo/installed.txt" ]; then \
+		$(call as_destination_owner,$(call install_script,uninstall)); \
+	else $(call install_script,uninstall); fi
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLO_WARNINGS_AS_ERRORS=ON \
