@@ -467,7 +467,7 @@ void StartupTest::toolkitsOwnWordsPassedOn()
     const QString said = QString::fromLocal8Bit(closed.readAllStandardError());
     QCOMPARE(closed.exitStatus(), QProcess::NormalExit);
     QVERIFY(closed.exitCode() != 0);
-    // Qt's words differ: 6.4 and 6.8 say the connection broke, 6.11 that no
+    // Qt's words differ: 6.4 says the connection broke, 6.8 and 6.11 that no
     // shell integration could be loaded.
     QVERIFY2(said.endsWith(QLatin1Char('\n'))
                  && said.contains(QLatin1String("wayland"), Qt::CaseInsensitive),
