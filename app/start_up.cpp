@@ -27,7 +27,7 @@ namespace {
 // a reason the game's checks find, the player reads one line of ours instead
 // of its abort; if it starts, the messages go out as usual. Where the checks
 // find nothing wrong, the cause is one only the toolkit knows, and its words
-// go out at once: it may end the process itself right after them (Qt's
+// go out at once: it may end the process itself right after them (Qt 6.4's
 // Wayland plugin does, with _exit, once the compositor closes the connection),
 // and a held message would be lost.
 struct HeldMessage {
