@@ -18,7 +18,7 @@
 // with the points the rig clicks and reads.
 namespace quenlo::window::layout {
 constexpr int kRows = kGridRows;
-using quenlo::rules::kColumns; // the grid's own, so that both may be in sight
+using quenlo::puzzle::kColumns; // the grid's own, so that both may be in sight
 static_assert(kColumns == kGridColumns);
 
 // The middle of the field's text, where a player clicks.

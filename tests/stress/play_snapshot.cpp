@@ -10,7 +10,7 @@ using namespace quenlo::window;
 
 Fill shownFill(const QColor& colour)
 {
-    using quenlo::rules::FieldState;
+    using quenlo::puzzle::FieldState;
     const std::optional<FieldState> fill = ::fillOf(colour);
     if (!fill)
         return Fill::Other;

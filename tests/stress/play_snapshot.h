@@ -18,10 +18,10 @@
 #include <optional>
 
 // The stress tests speak of the grid in the rules' terms.
-using quenlo::rules::ColumnSums;
-using quenlo::rules::Grid;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::ColumnSums;
+using quenlo::puzzle::Grid;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 // The four fills a field may show, anything else it must never show, and the
 // fill of a hidden field that the driver cannot see.

@@ -27,8 +27,8 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 using namespace quenlo::window;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 namespace {
 

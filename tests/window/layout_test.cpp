@@ -20,8 +20,8 @@
 #include <ctime>
 
 using namespace quenlo::window;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 class LayoutTest : public QObject {
     Q_OBJECT

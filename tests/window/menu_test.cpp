@@ -14,8 +14,8 @@
 #include <QtTest>
 
 using namespace quenlo::window;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <array>
 
 using namespace quenlo::window;
-using quenlo::rules::Grid;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::Grid;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 namespace {
 

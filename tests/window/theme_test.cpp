@@ -23,7 +23,7 @@
 #include <optional>
 
 using namespace quenlo::window;
-using quenlo::rules::kColumns;
+using quenlo::puzzle::kColumns;
 
 namespace {
 

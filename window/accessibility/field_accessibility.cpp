@@ -57,7 +57,7 @@ private:
     {
         const QString digit = text_->text();
         QString shown = digit.isEmpty() ? texts::emptyContent() : digit;
-        using rules::FieldState;
+        using puzzle::FieldState;
         const FieldState state = fieldOf(square_ ? square_->brushColor() : QColor(), digit).state;
         if (state == FieldState::Given)
             return texts::givenContent(digit);

@@ -15,8 +15,8 @@ void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
                  int& selRow, int& selCol)
 {
     const ChangedFields changed =
-        playOnFields(shapes, texts, selRow, selCol, [row, column](rules::PlayState play) {
-            return rules::clickField(play, row, column);
+        playOnFields(shapes, texts, selRow, selCol, [row, column](puzzle::PlayState play) {
+            return puzzle::clickField(play, row, column);
         });
     if (changed[row][column])
         presentField(texts[row][column]);
@@ -28,7 +28,7 @@ void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
     // Writing leaves the selection as it is; the copies take it back.
     const ChangedFields changed = playOnFields(
         shapes, texts, selRow, selCol,
-        [digit = digitOf(text)](rules::PlayState play) { return rules::enterDigit(play, digit); });
+        [digit = digitOf(text)](puzzle::PlayState play) { return puzzle::enterDigit(play, digit); });
     if (selRow >= 0 && changed[selRow][selCol])
         presentField(texts[selRow][selCol]);
 }
@@ -56,8 +56,8 @@ void TfQuenlo::btClearClick(QObject*)
 
 void TfQuenlo::btClearAllClick(QObject*)
 {
-    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](rules::PlayState play) {
-        return rules::clearAll(play, iRows);
+    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](puzzle::PlayState play) {
+        return puzzle::clearAll(play, iRows);
     });
     presentMessage(this, texts::clearedAllSpoken());
 }

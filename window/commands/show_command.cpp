@@ -16,8 +16,8 @@ void TfQuenlo::btShowClick(QObject*)
 {
     // Every field that is not given is rewritten, whatever it showed; the
     // selection is left as it is.
-    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](rules::PlayState play) {
-        return rules::reveal(play, iRows, aGrid);
+    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](puzzle::PlayState play) {
+        return puzzle::reveal(play, iRows, aGrid);
     });
     btShow->setEnabled(false);
     presentMessage(this, texts::solutionShownSpoken());

@@ -124,8 +124,8 @@ void TfQuenlo::buildLayout()
     edHelp = makeMemo(client, "edHelp", layout::kHelp, texts::help());
 
     // Squares first, then their texts, so each text is drawn on top of its square.
-    for (int row = 0; row < rules::kMaxRows; ++row) {
-        for (int column = 0; column < rules::kColumns; ++column) {
+    for (int row = 0; row < puzzle::kMaxRows; ++row) {
+        for (int column = 0; column < puzzle::kColumns; ++column) {
             auto* square = new TShape(client);
             square->setObjectName(fieldName("shGrid", row, column));
             square->setGeometry(layout::square(row, column));
@@ -133,12 +133,12 @@ void TfQuenlo::buildLayout()
                                   layout::fieldText(row, column), "1", layout::kDigitFontPixels);
             text->setTextColor(kInk);
             describeField(text, square, row, column);
-            const std::size_t field = row * rules::kColumns + column;
+            const std::size_t field = row * puzzle::kColumns + column;
             this->*kSquareMembers[field] = square;
             this->*kFieldTextMembers[field] = text;
         }
     }
-    for (int column = 0; column < rules::kColumns; ++column) {
+    for (int column = 0; column < puzzle::kColumns; ++column) {
         auto* sum = makeText(client, QStringLiteral("laSum%1").arg(column),
                              layout::sumText(column, layout::kGridRows), "1",
                              layout::kDigitFontPixels);

@@ -28,9 +28,9 @@ class TMemo;
 class TShape;
 class TStaticText;
 
-using ShapeMatrix = std::array<std::array<TShape*, rules::kColumns>, rules::kMaxRows>;
-using TextMatrix = std::array<std::array<TStaticText*, rules::kColumns>, rules::kMaxRows>;
-using SumTextRow = std::array<TStaticText*, rules::kColumns>;
+using ShapeMatrix = std::array<std::array<TShape*, puzzle::kColumns>, puzzle::kMaxRows>;
+using TextMatrix = std::array<std::array<TStaticText*, puzzle::kColumns>, puzzle::kMaxRows>;
+using SumTextRow = std::array<TStaticText*, puzzle::kColumns>;
 
 // A click on field (row, column): selects it, deselects it, or ignores a given.
 void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
@@ -119,14 +119,14 @@ private:
     int iLevel = 0;    // level of the puzzle on screen
     int iSelRow = 0;   // selected field, or -1 with iSelCol -1 for none
     int iSelCol = 0;
-    rules::Grid aGrid{};      // the solution
-    rules::ColumnSums aSums{};
+    puzzle::Grid aGrid{};      // the solution
+    puzzle::ColumnSums aSums{};
     ShapeMatrix aShapes{};
     TextMatrix aLabels{};
     SumTextRow aSumLabels{};
 
     Seams seams_;
-    std::optional<rules::RandomSource> random_; // seeded once, by FormCreate
+    std::optional<puzzle::RandomSource> random_; // seeded once, by FormCreate
 };
 
 // The one main window of the running program.
