@@ -8,7 +8,7 @@
 
 #include "puzzle/grid.h"
 #include "window/mainwindow/layout_geometry.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 
 #include <QPoint>
 #include <QRect>
@@ -36,7 +36,7 @@ constexpr QPoint kBackgroundProbe{800, 510};
 } // namespace quenlo::window::layout
 
 // The fills and the sums' blue as pixels, from the game's own definition
-// (window/widgets/field_colours.h).
+// (window/board/field_colours.h).
 namespace colour {
 inline const QRgb kYellow = quenlo::window::kYellow.rgb();
 inline const QRgb kRed = quenlo::window::kRed.rgb();

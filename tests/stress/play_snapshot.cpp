@@ -4,7 +4,7 @@
 
 #include "play_snapshot.h"
 
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 
 using namespace quenlo::window;
 

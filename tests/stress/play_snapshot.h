@@ -27,7 +27,7 @@ using quenlo::puzzle::kMaxRows;
 // fill of a hidden field that the driver cannot see.
 enum class Fill { White, Red, Lime, Yellow, Other, Unseen };
 
-// What a square's colour shows, as the game itself reads it (window/widgets/field_colours.h).
+// What a square's colour shows, as the game itself reads it (window/board/field_colours.h).
 Fill shownFill(const QColor& colour);
 QString fillName(Fill fill);
 

@@ -5,7 +5,7 @@
 // The window as built: controls, geometry, fonts, texts, menu, tab order, matrices.
 #include "shared/quenlo_test_access.h"
 #include "window/mainwindow/control_lookup.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/widgets/tmemo.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "shared/expected.h"
 #include "shared/play_scripts.h"
 #include "shared/quenlo_test_access.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/widgets/tmemo.h"
 

@@ -9,7 +9,7 @@
 #include "shared/quenlo_test_access.h"
 #include "shared/text_contrast.h"
 #include "window/widgets/contrast.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/widgets/tmemo.h"
 

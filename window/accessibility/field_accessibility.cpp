@@ -6,7 +6,7 @@
 
 #include "window/accessibility/grid_list.h"
 #include "window/texts/texts.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"
 

@@ -4,7 +4,7 @@
 
 // Done: judges the player's grid and closes the puzzle for solving.
 #include "puzzle/verdict.h"
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"
 

@@ -4,10 +4,10 @@
 
 // Selecting fields and writing digits with the mouse.
 #include "window/accessibility/field_accessibility.h"
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 
 namespace quenlo::window {
 

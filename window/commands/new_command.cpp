@@ -5,7 +5,7 @@
 // Puzzle > New: a fresh random puzzle of the chosen size and level.
 #include "puzzle/new_puzzle.h"
 #include "window/accessibility/field_accessibility.h"
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"

@@ -4,7 +4,7 @@
 
 // Show: reveals the stored solution after a failed check.
 #include "window/accessibility/field_accessibility.h"
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"
 

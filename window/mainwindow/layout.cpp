@@ -10,7 +10,7 @@
 #include "window/mainwindow/layout_geometry.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/widgets/tmemo.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"

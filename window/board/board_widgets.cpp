@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
 
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"
 
