@@ -51,11 +51,11 @@ public:
 
     TStaticText* text(Field f) const
     {
-        return requireChild<TStaticText>(&*w, fieldName("laGrid", f.row, f.column));
+        return requireChild<TStaticText>(&*w, fieldControlName("laGrid", f.row, f.column));
     }
     TShape* square(Field f) const
     {
-        return requireChild<TShape>(&*w, fieldName("shGrid", f.row, f.column));
+        return requireChild<TShape>(&*w, fieldControlName("shGrid", f.row, f.column));
     }
     TStaticText* sum(int column) const
     {

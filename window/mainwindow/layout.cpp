@@ -127,9 +127,9 @@ void TfQuenlo::buildLayout()
     for (int row = 0; row < puzzle::kMaxRows; ++row) {
         for (int column = 0; column < puzzle::kColumns; ++column) {
             auto* square = new TShape(client);
-            square->setObjectName(fieldName("shGrid", row, column));
+            square->setObjectName(fieldControlName("shGrid", row, column));
             square->setGeometry(layout::square(row, column));
-            auto* text = makeText(client, fieldName("laGrid", row, column),
+            auto* text = makeText(client, fieldControlName("laGrid", row, column),
                                   layout::fieldText(row, column), "1", layout::kDigitFontPixels);
             text->setTextColor(kInk);
             describeField(text, square, row, column);

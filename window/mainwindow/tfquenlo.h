@@ -7,7 +7,7 @@
 
 #include "puzzle/grid.h"
 #include "puzzle/random_source.h"
-#include "window/mainwindow/field_list.h"
+#include "window/mainwindow/field_loops.h"
 #include "window/mainwindow/seams.h"
 
 #include <QMainWindow>
