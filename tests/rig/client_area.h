@@ -7,8 +7,8 @@
 #pragma once
 
 #include "puzzle/grid.h"
-#include "window/mainwindow/layout_geometry.h"
 #include "window/board/field_colours.h"
+#include "window/mainwindow/layout_geometry.h"
 
 #include <QPoint>
 #include <QRect>

@@ -7,8 +7,8 @@
 #include "shared/play_scripts.h"
 #include "shared/quenlo_test_access.h"
 #include "window/accessibility/memo_accessibility.h"
-#include "window/mainwindow/control_lookup.h"
 #include "window/board/field_colours.h"
+#include "window/mainwindow/control_lookup.h"
 #include "window/widgets/tmemo.h"
 
 #include <QAccessible>

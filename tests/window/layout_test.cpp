@@ -4,8 +4,8 @@
 
 // The window as built: controls, geometry, fonts, texts, menu, tab order, matrices.
 #include "shared/quenlo_test_access.h"
-#include "window/mainwindow/control_lookup.h"
 #include "window/board/field_colours.h"
+#include "window/mainwindow/control_lookup.h"
 #include "window/widgets/tmemo.h"
 
 #include <QAction>

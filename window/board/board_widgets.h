@@ -8,7 +8,7 @@
 #pragma once
 
 #include "puzzle/board.h"
-#include "window/mainwindow/tfquenlo.h"
+#include "window/board/field_matrices.h"
 
 #include <array>
 #include <functional>

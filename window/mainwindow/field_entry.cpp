@@ -5,12 +5,14 @@
 // Selecting fields and writing digits with the mouse.
 #include "window/accessibility/field_accessibility.h"
 #include "window/board/board_widgets.h"
-#include "window/mainwindow/tfquenlo.h"
-#include "window/texts/texts.h"
 #include "window/board/field_colours.h"
+#include "window/mainwindow/tfquenlo.h"
 
 namespace quenlo::window {
 
+namespace {
+
+// A click on field (row, column): selects it, deselects it, or ignores a given.
 void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
                  int& selRow, int& selCol)
 {
@@ -22,6 +24,7 @@ void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
         presentField(texts[row][column]);
 }
 
+// Writes a digit, or the empty text, into the selected field, if there is one.
 void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
                  int selRow, int selCol)
 {
@@ -32,6 +35,8 @@ void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
     if (selRow >= 0 && changed[selRow][selCol])
         presentField(texts[selRow][selCol]);
 }
+
+} // namespace
 
 #define QUENLO_DEFINE_FIELD_HANDLER(r, c)                         \
     void TfQuenlo::laGrid##r##c##Click(QObject*)                  \
@@ -52,14 +57,6 @@ QUENLO_FOR_EACH_COLUMN(QUENLO_DEFINE_DIGIT_HANDLER)
 void TfQuenlo::btClearClick(QObject*)
 {
     WriteNumber(aShapes, aLabels, QString(), iSelRow, iSelCol);
-}
-
-void TfQuenlo::btClearAllClick(QObject*)
-{
-    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](puzzle::PlayState play) {
-        return puzzle::clearAll(play, iRows);
-    });
-    presentMessage(this, texts::clearedAllSpoken());
 }
 
 } // namespace quenlo::window

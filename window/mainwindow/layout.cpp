@@ -6,11 +6,11 @@
 // Positions are pixels in the client area below the menu bar.
 #include "window/accessibility/field_accessibility.h"
 #include "window/accessibility/memo_accessibility.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/control_lookup.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"
-#include "window/board/field_colours.h"
 #include "window/widgets/tmemo.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"

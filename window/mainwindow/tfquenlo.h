@@ -7,6 +7,7 @@
 
 #include "puzzle/grid.h"
 #include "puzzle/random_source.h"
+#include "window/board/field_matrices.h"
 #include "window/mainwindow/field_loops.h"
 #include "window/mainwindow/seams.h"
 
@@ -25,19 +26,6 @@ class QuenloTestAccess;
 namespace quenlo::window {
 
 class TMemo;
-class TShape;
-class TStaticText;
-
-using ShapeMatrix = std::array<std::array<TShape*, puzzle::kColumns>, puzzle::kMaxRows>;
-using TextMatrix = std::array<std::array<TStaticText*, puzzle::kColumns>, puzzle::kMaxRows>;
-using SumTextRow = std::array<TStaticText*, puzzle::kColumns>;
-
-// A click on field (row, column): selects it, deselects it, or ignores a given.
-void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
-                 int& selRow, int& selCol);
-// Writes a digit, or the empty text, into the selected field, if there is one.
-void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
-                 int selRow, int selCol);
 
 class TfQuenlo : public QMainWindow {
     Q_OBJECT
