@@ -7,8 +7,12 @@
 
 #include <QString>
 
+namespace quenlo::app {
+
 // The line for a toolkit that could not start: from what can be checked
 // (the window system asked for, whether its plugin is installed, whether its
 // display is set and running), and only where that finds nothing wrong from
 // what the toolkit said while it tried (`said`).
 QString toolkitFailureLine(const QString& said);
+
+} // namespace quenlo::app

@@ -21,6 +21,8 @@
 #include <mutex>
 #include <vector>
 
+namespace quenlo::app {
+
 namespace {
 
 // What the toolkit says while it starts is held back: if it cannot start, the
@@ -106,3 +108,5 @@ void endToolkit(int status)
         std::_Exit(status);
     }
 }
+
+} // namespace quenlo::app

@@ -23,6 +23,7 @@
 #include <system_error>
 
 using namespace quenlo::window;
+using quenlo::app::toolkitFailureLine;
 
 namespace {
 
