@@ -375,7 +375,7 @@ void AccessibilityRigTest::startGame(RealGame& game)
 {
     game.setEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     // Under the sanitizers: whole allocation stacks, which the one leak
-    // suppression for Qt's accessibility bridge needs (tests/stress/lsan.supp).
+    // suppression for Qt's accessibility bridge needs (tests/lsan.supp).
     if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
         game.setEnvironment(QStringLiteral("ASAN_OPTIONS"),
                             qEnvironmentVariable("ASAN_OPTIONS")
