@@ -4,7 +4,7 @@
 
 #include "real_game_driver.h"
 
-#include "screen_reading.h"
+#include "rig/screen_reading.h"
 
 #include <QDir>
 #include <QFile>
