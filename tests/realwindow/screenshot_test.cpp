@@ -10,7 +10,7 @@
 // text is compared as text, never as pixels.
 #include "rig/real_game.h"
 #include "rig/screen_reading.h"
-#include "realwindow/window_record.h"
+#include "window_record.h"
 
 #include "shared/quenlo_test_access.h"
 #include "window/texts/translations.h"
