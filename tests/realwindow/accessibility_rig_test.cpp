@@ -25,7 +25,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 struct Accessible {
     QString name;

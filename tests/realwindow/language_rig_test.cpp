@@ -166,7 +166,7 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
                                 texts::levelMenu(), texts::helpMenu()})
         QVERIFY2(has(tree, menu, "ROLE_MENU_ITEM"), qPrintable(menu)); // a submenu's title too
     // Each field of the first row by what it shows and where it is, each sum by its column.
-    for (int column = 0; column < layout::kColumns; ++column) {
+    for (int column = 0; column < client_area::kColumns; ++column) {
         const bool named = std::ranges::any_of(tree, [&](const Accessible& object) {
             for (int digit = 0; digit <= 9; ++digit)
                 if (object.name == texts::fieldName(texts::givenContent(QString::number(digit)), 1,

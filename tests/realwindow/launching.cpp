@@ -7,7 +7,7 @@
 #include <QTest>
 
 using namespace quenlo::window;
-using namespace layout;
+using namespace client_area;
 
 QString gameProgram()
 {

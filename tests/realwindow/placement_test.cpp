@@ -14,7 +14,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 QList<QRect> everyButton()
 {

@@ -22,7 +22,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 int countInColumn(const QStringList& letters, int rows, int column, QChar letter)
 {

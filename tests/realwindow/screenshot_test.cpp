@@ -24,7 +24,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 const QString kRecordKey = QStringLiteral("Quenlo window");
 const QString kFillsKey = QStringLiteral("Quenlo fills"); // as fieldLetters() reads them
