@@ -36,14 +36,14 @@ public:
         if (xcb_connection_has_error(connection_))
             return;
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        const xcb_window_t window = xcb_generate_id(connection_);
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root,
+        const xcb_window_t panel = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, panel, screen->root,
                           static_cast<std::int16_t>(strip.x()), static_cast<std::int16_t>(strip.y()),
                           static_cast<std::uint16_t>(strip.width()),
                           static_cast<std::uint16_t>(strip.height()), 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"),
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"),
                             XCB_ATOM_ATOM, 32, 1, &dock);
         // The strip's extent along its edge: from its first to its last pixel.
         const bool vertical = strut[0] != 0 || strut[1] != 0;
@@ -54,13 +54,13 @@ public:
             const int last = vertical ? strip.bottom() : strip.right();
             partial << std::uint32_t(used ? first : 0) << std::uint32_t(used ? last : 0);
         }
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT_PARTIAL"),
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"),
                             XCB_ATOM_CARDINAL, 32, 12, partial.constData());
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT"),
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"),
                             XCB_ATOM_CARDINAL, 32, 4, strut.constData());
-        xcb_map_window(connection_, window);
+        xcb_map_window(connection_, panel);
         xcb_flush(connection_);
-        window_ = window;
+        window_ = panel;
     }
     ~Panel() { xcb_disconnect(connection_); }
     Panel(const Panel&) = delete;

@@ -13,7 +13,7 @@ namespace quenlo::window {
 namespace {
 
 // A click on field (row, column): selects it, deselects it, or ignores a given.
-void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
+void SelectField(const ShapeMatrix& shapes, const TextMatrix& texts, int row, int column,
                  int& selRow, int& selCol)
 {
     const ChangedFields changed =
@@ -25,7 +25,7 @@ void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
 }
 
 // Writes a digit, or the empty text, into the selected field, if there is one.
-void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
+void WriteNumber(const ShapeMatrix& shapes, const TextMatrix& texts, const QString& text,
                  int selRow, int selCol)
 {
     // Writing leaves the selection as it is; the copies take it back.
