@@ -88,11 +88,11 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # A sanitizer report stops the program at once, with a stack trace, and fails
 # its test; leaks are reported at exit, less the few inside libraries that are
-# not ours (tests/stress/lsan.supp says which and why).
+# not ours (tests/lsan.supp says which and why).
 SANITIZE_ENV := \
 	ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 .PHONY: all deps deps-game deps-deb deps-debootstrap run install uninstall test build release sanitize \

@@ -20,6 +20,8 @@
 #include <langinfo.h>
 #include <string>
 
+namespace quenlo::app {
+
 namespace {
 
 bool isUtf8(const char* codeset)
@@ -87,3 +89,5 @@ void Utf8CharacterSet::set(const char* name, const QByteArray& value)
                                                               : std::nullopt);
     qputenv(name, value);
 }
+
+} // namespace quenlo::app

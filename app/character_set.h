@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenlo::app {
+
 // While it lives, the locale variables name a UTF-8 character set (LC_CTYPE)
 // where the player's locale has another one, as no LANG, LC_ALL=C or POSIX
 // have; every other category keeps the player's setting. The toolkit is to be
@@ -28,3 +30,5 @@ private:
     // Each variable changed, with its value before (none: unset).
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
+
+} // namespace quenlo::app

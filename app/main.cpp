@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 // Quenlo: starts the toolkit, builds the one window and runs the event loop.
+#include "app/app_icon.h"
 #include "app/character_set.h"
 #include "app/start_up.h"
-#include "window/mainwindow/app_icon.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/mainwindow/window_placement.h"
@@ -19,6 +19,7 @@
 #include <exception>
 #include <memory>
 
+using namespace quenlo::app;
 using namespace quenlo::window;
 
 int main(int, char* argv[])

@@ -24,6 +24,8 @@
 #include <cstring>
 #include <optional>
 
+namespace quenlo::app {
+
 namespace {
 
 // The window system Qt tries first: QT_QPA_PLATFORM's first entry (a list
@@ -197,3 +199,5 @@ QString toolkitFailureLine(const QString& said)
                           "a graphical session.")
         .arg(platform);
 }
+
+} // namespace quenlo::app

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace quenlo::app {
+
 // The line for a toolkit that could not start: from what can be checked
 // (the window system asked for, whether its plugin is installed, whether its
 // display is set and running), and only where that finds nothing wrong from
@@ -19,3 +21,5 @@ QString noScreenLine(const QString& platform);
 // What the checks alone find wrong with the start of the window system asked
 // for, as the line above words it; empty where they find nothing.
 QString checkedStartFailure();
+
+} // namespace quenlo::app

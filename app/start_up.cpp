@@ -21,6 +21,8 @@
 #include <mutex>
 #include <vector>
 
+namespace quenlo::app {
+
 namespace {
 
 // What the toolkit says while it starts is held back: if it cannot start for
@@ -129,3 +131,5 @@ void endToolkit(int status)
         std::_Exit(status);
     }
 }
+
+} // namespace quenlo::app

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace quenlo::app {
+
 // Opens any of descriptors 0, 1 and 2 that is closed on /dev/null. Called first,
 // before anything else opens a file.
 void openClosedStandardDescriptors();
@@ -22,3 +24,5 @@ std::unique_ptr<QApplication> startToolkit(int& argc, char** argv);
 // status of its event loop; elsewhere returns, and the application object goes
 // with the end of main().
 void endToolkit(int status);
+
+} // namespace quenlo::app

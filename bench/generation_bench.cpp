@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-using namespace quenlo::rules;
+using namespace quenlo::puzzle;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 using namespace quenlo::window;
 
-using namespace quenlo::rules;
+using namespace quenlo::puzzle;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "puzzle/random_source.h"
 
-using namespace quenlo::rules;
+using namespace quenlo::puzzle;
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "puzzle/grid.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 class RandomSource;
 }
 
 // Fills rows 0..rows-1 with a valid grid, starting again from row 0 whenever
 // a digit would touch the same digit; returns the number of attempts made.
-long buildWholeGrid(quenlo::rules::Grid& grid, int rows, quenlo::rules::RandomSource& random);
+long buildWholeGrid(quenlo::puzzle::Grid& grid, int rows, quenlo::puzzle::RandomSource& random);

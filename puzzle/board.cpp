@@ -6,7 +6,7 @@
 
 #include "puzzle/expects.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 namespace {
 
@@ -112,4 +112,4 @@ Grid entriesOf(const Board& board, int rows)
     return entries;
 }
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

@@ -10,7 +10,7 @@
 
 #include "puzzle/grid.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 // What a field is to the player; how each state looks is the window's business.
 enum class FieldState {
@@ -61,4 +61,4 @@ PlayState reveal(PlayState play, int rows, const Grid& solution);
 // What the verdict reads: each field's digit, or kEmpty.
 Grid entriesOf(const Board& board, int rows);
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

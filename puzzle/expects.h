@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace quenlo::rules::detail {
+namespace quenlo::puzzle::detail {
 
 [[noreturn]] inline void preconditionFailed(const char* condition, const char* file, int line)
 {
@@ -22,11 +22,11 @@ namespace quenlo::rules::detail {
     std::abort();
 }
 
-} // namespace quenlo::rules::detail
+} // namespace quenlo::puzzle::detail
 
 #define QUENLO_EXPECTS(condition)                                                         \
     ((condition) ? static_cast<void>(0)                                                   \
-                 : ::quenlo::rules::detail::preconditionFailed(#condition, __FILE__, __LINE__))
+                 : ::quenlo::puzzle::detail::preconditionFailed(#condition, __FILE__, __LINE__))
 
 #else
 

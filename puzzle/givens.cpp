@@ -4,7 +4,7 @@
 
 #include "puzzle/givens.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 GivenRange givenRange(int rows, int level)
 {
@@ -22,4 +22,4 @@ GivenRange givenRange(int rows, int level)
     }
 }
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 // While the givens are chosen, a given cell holds its digit plus this mark.
 inline constexpr int kGivenMark = 100;
@@ -48,4 +48,4 @@ void chooseGivens(Grid& grid, int rows, GivenRange range, Random& random)
     }
 }
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 inline constexpr int kColumns = 10;
 inline constexpr int kMaxRows = 6;
@@ -20,4 +20,4 @@ inline constexpr int kEmpty = -1;
 using Grid = std::array<std::array<int, kColumns>, kMaxRows>;
 using ColumnSums = std::array<int, kColumns>;
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

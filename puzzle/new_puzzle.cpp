@@ -8,7 +8,7 @@
 #include "puzzle/random_source.h"
 #include "puzzle/solution.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 Puzzle makePuzzle(int rows, int level, RandomSource& random)
 {
@@ -30,4 +30,4 @@ Puzzle makePuzzle(int rows, int level, RandomSource& random)
     return puzzle;
 }
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

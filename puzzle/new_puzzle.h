@@ -8,7 +8,7 @@
 #include "puzzle/board.h"
 #include "puzzle/grid.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 class RandomSource;
 
@@ -21,4 +21,4 @@ struct Puzzle {
 // Draws the solution and then the givens, column by column, from `random`.
 Puzzle makePuzzle(int rows, int level, RandomSource& random);
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

@@ -6,7 +6,7 @@
 
 #include "puzzle/expects.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 std::uint32_t RandomSource::draw32(std::uint32_t bound)
 {
@@ -20,4 +20,4 @@ std::uint64_t RandomSource::draw64(std::uint64_t bound)
     return std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(engine_);
 }
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <random>
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 class RandomSource {
 public:
@@ -22,4 +22,4 @@ private:
     std::mt19937_64 engine_;
 };
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

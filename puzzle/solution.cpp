@@ -7,7 +7,7 @@
 #include "puzzle/expects.h"
 #include "puzzle/random_source.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 // Each row is drawn as a random ordering: digit 0, 1, ... 9 each goes to a
 // column chosen uniformly among the row's empty cells. A row that puts a digit
@@ -65,4 +65,4 @@ void buildSolution(Grid& grid, int rows, RandomSource& random)
     }
 }
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

@@ -7,7 +7,7 @@
 
 #include "puzzle/grid.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 class RandomSource;
 
@@ -19,4 +19,4 @@ void buildSolution(Grid& grid, int rows, RandomSource& random);
 // of the rows that are already placed above it.
 bool fitsUnderRowAbove(const Grid& grid, int row, int column, int digit);
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

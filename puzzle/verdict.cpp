@@ -8,7 +8,7 @@
 
 #include <bitset>
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool isSolved(const Grid& entries, int rows, const ColumnSums& sums)
         && rowsHoldEachDigitOnce(entries, rows);
 }
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

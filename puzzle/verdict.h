@@ -7,7 +7,7 @@
 
 #include "puzzle/grid.h"
 
-namespace quenlo::rules {
+namespace quenlo::puzzle {
 
 // Entries are digits 0..9 or kEmpty; rows are 0..kMaxRows.
 
@@ -26,4 +26,4 @@ bool rowsHoldEachDigitOnce(const Grid& entries, int rows);
 // The verdict of Done: all three of the above.
 bool isSolved(const Grid& entries, int rows, const ColumnSums& sums);
 
-} // namespace quenlo::rules
+} // namespace quenlo::puzzle

@@ -8,7 +8,7 @@
 // largest one, so that every size is a rendering of one drawing. The
 // window's icon offers the window system one size and draws every size from
 // the embedded PNGs.
-#include "window/mainwindow/app_icon.h"
+#include "app/app_icon.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-using namespace quenlo::window;
+using namespace quenlo::app;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <QtTest>
 
-using namespace quenlo::rules;
+using namespace quenlo::puzzle;
 
 namespace {
 
@@ -229,7 +229,7 @@ void BoardTest::makePuzzle()
     RandomSource random(static_cast<std::uint64_t>(rows * 10 + level));
     QList<int> counts;
     for (int round = 0; round < 40; ++round) {
-        const Puzzle puzzle = quenlo::rules::makePuzzle(rows, level, random);
+        const Puzzle puzzle = quenlo::puzzle::makePuzzle(rows, level, random);
         const QString where = QStringLiteral("puzzle %1").arg(round);
         const QString problem = oracle::solutionProblem(puzzle.solution, rows, puzzle.sums);
         QVERIFY2(problem.isEmpty(), qPrintable(where + ": " + problem));

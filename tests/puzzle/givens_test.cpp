@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <utility>
 
-using namespace quenlo::rules;
+using namespace quenlo::puzzle;
 
 namespace {
 
@@ -114,7 +114,7 @@ void GivensTest::givenRange()
     QFETCH(int, rows);
     QFETCH(int, level);
 
-    const GivenRange range = quenlo::rules::givenRange(rows, level);
+    const GivenRange range = quenlo::puzzle::givenRange(rows, level);
     QCOMPARE(range.minimum, expected::givensPerColumn(rows, level).minimum);
     QCOMPARE(range.maximum, expected::givensPerColumn(rows, level).maximum);
 }
@@ -134,7 +134,7 @@ void GivensTest::chooseGivens()
     QFETCH(int, rows);
     QFETCH(int, level);
 
-    const GivenRange range = quenlo::rules::givenRange(rows, level);
+    const GivenRange range = quenlo::puzzle::givenRange(rows, level);
     const int span = range.maximum - range.minimum + 1;
     std::vector<double> probability(1u << rows, 0.0);
     for (unsigned set = 0; set < probability.size(); ++set) {
@@ -149,7 +149,7 @@ void GivensTest::chooseGivens()
     for (int puzzle = 0; puzzle < kPuzzles; ++puzzle) {
         const Grid solution = solutionGrid(rows, static_cast<std::uint64_t>(puzzle));
         Grid grid = solution;
-        quenlo::rules::chooseGivens(grid, rows, range, random);
+        quenlo::puzzle::chooseGivens(grid, rows, range, random);
 
         for (int row = 0; row < kMaxRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
@@ -226,7 +226,7 @@ void GivensTest::drawsInOrder()
     const Grid solution = solutionGrid(rows, 1);
     Grid grid = solution;
     ScriptedSource source(wholeScript);
-    quenlo::rules::chooseGivens(grid, rows, quenlo::rules::givenRange(rows, level), source);
+    quenlo::puzzle::chooseGivens(grid, rows, quenlo::puzzle::givenRange(rows, level), source);
 
     QCOMPARE(source.calls.join(' '), wholeDraws.join(' '));
     QVERIFY(!source.outOfRange);

@@ -17,7 +17,7 @@
 #include <map>
 #include <string>
 
-using namespace quenlo::rules;
+using namespace quenlo::puzzle;
 
 namespace {
 

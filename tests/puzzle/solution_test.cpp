@@ -19,7 +19,7 @@
 #include <numeric>
 #include <vector>
 
-using namespace quenlo::rules;
+using namespace quenlo::puzzle;
 
 using Generator = void (*)(Grid&, int, RandomSource&);
 Q_DECLARE_METATYPE(Generator)
@@ -338,7 +338,7 @@ void SolutionTest::fitsUnderRowAbove()
     QFETCH(int, digit);
     QFETCH(bool, fits);
 
-    QCOMPARE(quenlo::rules::fitsUnderRowAbove(gridFrom(rows), row, column, digit), fits);
+    QCOMPARE(quenlo::puzzle::fitsUnderRowAbove(gridFrom(rows), row, column, digit), fits);
 }
 
 void SolutionTest::leavesLaterRowsAlone_data()

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-using namespace quenlo::rules;
+using namespace quenlo::puzzle;
 
 Q_DECLARE_METATYPE(Grid)
 Q_DECLARE_METATYPE(ColumnSums)

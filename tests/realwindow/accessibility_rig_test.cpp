@@ -6,7 +6,7 @@
 // session D-Bus this test runs in and the AT-SPI bus started by at-spi2-core's
 // launcher. atspi_probe.py reads and presses through the bus; what it reads is
 // held against screenshots.
-#include "rig/accessibility_bus.h"
+#include "rig/accessible_desktop.h"
 #include "rig/atspi_probe.h"
 #include "rig/real_game.h"
 #include "shared/drawn_lines.h"
@@ -25,7 +25,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 struct Accessible {
     QString name;
@@ -352,30 +352,26 @@ private:
     // A game on the bus, with a reader for it.
     void startGame(RealGame& game);
 
-    XSession x_;
-    AccessibilityBus bus_;
+    AccessibleDesktop desktop_;
+    XSession& x_ = desktop_.x();
 };
 
 void AccessibilityRigTest::initTestCase()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
-             "run inside dbus-run-session (CTest does)");
-    QString problem = x_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    problem = bus_.start(x_.environment());
+    const QString problem = desktop_.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void AccessibilityRigTest::cleanupTestCase()
 {
-    bus_.stop();
+    desktop_.stop();
 }
 
 void AccessibilityRigTest::startGame(RealGame& game)
 {
     game.setEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     // Under the sanitizers: whole allocation stacks, which the one leak
-    // suppression for Qt's accessibility bridge needs (tests/stress/lsan.supp).
+    // suppression for Qt's accessibility bridge needs (tests/lsan.supp).
     if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
         game.setEnvironment(QStringLiteral("ASAN_OPTIONS"),
                             qEnvironmentVariable("ASAN_OPTIONS")

@@ -17,7 +17,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 QString gameProgram()
 {

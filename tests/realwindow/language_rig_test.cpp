@@ -8,7 +8,7 @@
 // locale. What the game then shows is read as a screen reader reads it, from
 // the AT-SPI bus (atspi_probe.py): the captions, the memos, the menu, the
 // names of the fields and the sums, and the verdict of Done.
-#include "rig/accessibility_bus.h"
+#include "rig/accessible_desktop.h"
 #include "rig/atspi_probe.h"
 #include "rig/real_game.h"
 
@@ -78,23 +78,19 @@ private slots:
     void gameSpeaksTheDesktopsLanguage();
 
 private:
-    XSession x_;
-    AccessibilityBus bus_;
+    AccessibleDesktop desktop_;
+    XSession& x_ = desktop_.x();
 };
 
 void LanguageRigTest::initTestCase()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
-             "run inside dbus-run-session (CTest does)");
-    QString problem = x_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    problem = bus_.start(x_.environment());
+    const QString problem = desktop_.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void LanguageRigTest::cleanupTestCase()
 {
-    bus_.stop();
+    desktop_.stop();
 }
 
 void LanguageRigTest::cleanup()
@@ -170,7 +166,7 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
                                 texts::levelMenu(), texts::helpMenu()})
         QVERIFY2(has(tree, menu, "ROLE_MENU_ITEM"), qPrintable(menu)); // a submenu's title too
     // Each field of the first row by what it shows and where it is, each sum by its column.
-    for (int column = 0; column < layout::kColumns; ++column) {
+    for (int column = 0; column < client_area::kColumns; ++column) {
         const bool named = std::ranges::any_of(tree, [&](const Accessible& object) {
             for (int digit = 0; digit <= 9; ++digit)
                 if (object.name == texts::fieldName(texts::givenContent(QString::number(digit)), 1,

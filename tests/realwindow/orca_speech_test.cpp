@@ -20,7 +20,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 // How a field is spoken: what it shows first, where it is after.
 QString fieldSpoken(const QString& content, int row, int column)

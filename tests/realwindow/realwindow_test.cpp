@@ -5,7 +5,7 @@
 // The built game on a real X server with a window manager: started, clicked,
 // driven through its menus and read back pixel by pixel from screenshots.
 #include "rig/real_game.h"
-#include "rig/real_game_driver.h"
+#include "stress/real_game_driver.h"
 #include "rig/screen_reading.h"
 #include "stress/random_play.h"
 
@@ -22,7 +22,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 int countInColumn(const QStringList& letters, int rows, int column, QChar letter)
 {

@@ -10,7 +10,7 @@
 // text is compared as text, never as pixels.
 #include "rig/real_game.h"
 #include "rig/screen_reading.h"
-#include "rig/window_record.h"
+#include "window_record.h"
 
 #include "shared/quenlo_test_access.h"
 #include "window/texts/translations.h"
@@ -24,7 +24,7 @@ using namespace quenlo::window;
 
 namespace {
 
-using namespace layout;
+using namespace client_area;
 
 const QString kRecordKey = QStringLiteral("Quenlo window");
 const QString kFillsKey = QStringLiteral("Quenlo fills"); // as fieldLetters() reads them

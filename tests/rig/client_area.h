@@ -7,18 +7,20 @@
 #pragma once
 
 #include "puzzle/grid.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
-#include "window/widgets/field_colours.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
 
 // The window's layout, in client coordinates (the area under the menu bar),
-// with the points the rig clicks and reads.
-namespace quenlo::window::layout {
+// with the points the rig clicks and reads: the game's own layout, and the
+// rig's additions in a namespace of the rig's.
+namespace client_area {
+using namespace quenlo::window::layout;
 constexpr int kRows = kGridRows;
-using quenlo::rules::kColumns; // the grid's own, so that both may be in sight
+using quenlo::puzzle::kColumns; // the grid's own, so that both may be in sight
 static_assert(kColumns == kGridColumns);
 
 // The middle of the field's text, where a player clicks.
@@ -33,10 +35,10 @@ constexpr QRect sumBand(int rows) { return {kGridLeft, sumTop(rows), kFieldSize 
 
 // A spot of bare window background: right of the grid, under the digit buttons.
 constexpr QPoint kBackgroundProbe{800, 510};
-} // namespace quenlo::window::layout
+} // namespace client_area
 
 // The fills and the sums' blue as pixels, from the game's own definition
-// (window/widgets/field_colours.h).
+// (window/board/field_colours.h).
 namespace colour {
 inline const QRgb kYellow = quenlo::window::kYellow.rgb();
 inline const QRgb kRed = quenlo::window::kRed.rgb();

@@ -43,7 +43,7 @@ public:
     static QRgb fill(const QImage& shot, int row, int column)
     {
         const int shotScale = std::max(1, shot.width() / quenlo::window::layout::kClientWidth);
-        return shot.pixel(quenlo::window::layout::fillProbe(row, column) * shotScale);
+        return shot.pixel(client_area::fillProbe(row, column) * shotScale);
     }
 
     // The exit code once the process has ended; -1 for a crash, -2 if it still runs.

@@ -165,7 +165,7 @@ bool RealGame::click(QPoint client)
 
 bool RealGame::clickField(int row, int column, int dy)
 {
-    return click(layout::fieldCentre(row, column) + QPoint(0, dy));
+    return click(client_area::fieldCentre(row, column) + QPoint(0, dy));
 }
 
 bool RealGame::menu(const QStringList& path)

@@ -10,7 +10,7 @@
 
 using namespace quenlo::window;
 
-using namespace layout;
+using namespace client_area;
 
 QStringList fieldLetters(const QImage& shot)
 {

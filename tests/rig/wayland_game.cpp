@@ -20,7 +20,7 @@ constexpr int kAnswerMs = 20000;
 // kGridTop below the client area's top and kGridLeft right of its left edge.
 std::optional<QPoint> gridOutline(const QImage& window, int scale)
 {
-    const int run = layout::kFieldSize * layout::kColumns * scale;
+    const int run = layout::kFieldSize * client_area::kColumns * scale;
     for (int y = 0; y < window.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(window.constScanLine(y));
         int black = 0;
@@ -118,7 +118,7 @@ bool WaylandGame::click(QPoint client)
 
 bool WaylandGame::clickField(int row, int column)
 {
-    return click(layout::fieldCentre(row, column));
+    return click(client_area::fieldCentre(row, column));
 }
 
 std::optional<WestonSession::Toplevel> WaylandGame::box()

@@ -17,9 +17,9 @@
 
 namespace oracle {
 
-using quenlo::rules::ColumnSums;
-using quenlo::rules::Grid;
-using quenlo::rules::kColumns;
+using quenlo::puzzle::ColumnSums;
+using quenlo::puzzle::Grid;
+using quenlo::puzzle::kColumns;
 
 inline ColumnSums columnSums(const Grid& grid, int rows)
 {

@@ -50,8 +50,8 @@ public:
     static int level(const quenlo::window::TfQuenlo& w) { return w.iLevel; }
     static int selRow(const quenlo::window::TfQuenlo& w) { return w.iSelRow; }
     static int selCol(const quenlo::window::TfQuenlo& w) { return w.iSelCol; }
-    static const quenlo::rules::Grid& grid(const quenlo::window::TfQuenlo& w) { return w.aGrid; }
-    static const quenlo::rules::ColumnSums& sums(const quenlo::window::TfQuenlo& w) { return w.aSums; }
+    static const quenlo::puzzle::Grid& grid(const quenlo::window::TfQuenlo& w) { return w.aGrid; }
+    static const quenlo::puzzle::ColumnSums& sums(const quenlo::window::TfQuenlo& w) { return w.aSums; }
     static const quenlo::window::ShapeMatrix& shapes(const quenlo::window::TfQuenlo& w) { return w.aShapes; }
     static const quenlo::window::TextMatrix& labels(const quenlo::window::TfQuenlo& w) { return w.aLabels; }
     static const quenlo::window::SumTextRow& sumLabels(const quenlo::window::TfQuenlo& w) { return w.aSumLabels; }

@@ -4,13 +4,13 @@
 
 #include "play_snapshot.h"
 
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 
 using namespace quenlo::window;
 
 Fill shownFill(const QColor& colour)
 {
-    using quenlo::rules::FieldState;
+    using quenlo::puzzle::FieldState;
     const std::optional<FieldState> fill = ::fillOf(colour);
     if (!fill)
         return Fill::Other;

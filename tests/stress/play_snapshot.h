@@ -18,16 +18,16 @@
 #include <optional>
 
 // The stress tests speak of the grid in the rules' terms.
-using quenlo::rules::ColumnSums;
-using quenlo::rules::Grid;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::ColumnSums;
+using quenlo::puzzle::Grid;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 // The four fills a field may show, anything else it must never show, and the
 // fill of a hidden field that the driver cannot see.
 enum class Fill { White, Red, Lime, Yellow, Other, Unseen };
 
-// What a square's colour shows, as the game itself reads it (window/widgets/field_colours.h).
+// What a square's colour shows, as the game itself reads it (window/board/field_colours.h).
 Fill shownFill(const QColor& colour);
 QString fillName(Fill fill);
 

@@ -12,7 +12,7 @@
 #include "random_play.h"
 #include "window_driver.h"
 
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 
 #include <QPushButton>
 #include <QtTest>

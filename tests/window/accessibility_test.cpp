@@ -7,8 +7,8 @@
 #include "shared/play_scripts.h"
 #include "shared/quenlo_test_access.h"
 #include "window/accessibility/memo_accessibility.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/control_lookup.h"
-#include "window/widgets/field_colours.h"
 #include "window/widgets/tmemo.h"
 
 #include <QAccessible>
@@ -27,8 +27,8 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 using namespace quenlo::window;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 namespace {
 
@@ -51,11 +51,11 @@ public:
 
     TStaticText* text(Field f) const
     {
-        return requireChild<TStaticText>(&*w, fieldName("laGrid", f.row, f.column));
+        return requireChild<TStaticText>(&*w, fieldControlName("laGrid", f.row, f.column));
     }
     TShape* square(Field f) const
     {
-        return requireChild<TShape>(&*w, fieldName("shGrid", f.row, f.column));
+        return requireChild<TShape>(&*w, fieldControlName("shGrid", f.row, f.column));
     }
     TStaticText* sum(int column) const
     {

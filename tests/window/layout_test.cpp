@@ -4,8 +4,8 @@
 
 // The window as built: controls, geometry, fonts, texts, menu, tab order, matrices.
 #include "shared/quenlo_test_access.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/control_lookup.h"
-#include "window/widgets/field_colours.h"
 #include "window/widgets/tmemo.h"
 
 #include <QAction>
@@ -20,8 +20,8 @@
 #include <ctime>
 
 using namespace quenlo::window;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -60,8 +60,8 @@ void LayoutTest::controlGeometry_data()
     };
     for (int r = 0; r < kMaxRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            add(fieldName("shGrid", r, c), "quenlo::window::TShape", {8 + 60 * c, 224 + 60 * r, 60, 60});
-            add(fieldName("laGrid", r, c), "quenlo::window::TStaticText", {8 + 60 * c, 234 + 60 * r, 60, 40});
+            add(fieldControlName("shGrid", r, c), "quenlo::window::TShape", {8 + 60 * c, 224 + 60 * r, 60, 60});
+            add(fieldControlName("laGrid", r, c), "quenlo::window::TStaticText", {8 + 60 * c, 234 + 60 * r, 60, 40});
         }
     }
     // The sums stand under the puzzle's rows: 5 at start, so 60 above the layout's 592.
@@ -282,8 +282,8 @@ void LayoutTest::matricesReferToTheControlsOfTheirIndices()
     for (int r = 0; r < kMaxRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             QVERIFY(shapes[r][c] && labels[r][c]);
-            QCOMPARE(shapes[r][c]->objectName(), fieldName("shGrid", r, c));
-            QCOMPARE(labels[r][c]->objectName(), fieldName("laGrid", r, c));
+            QCOMPARE(shapes[r][c]->objectName(), fieldControlName("shGrid", r, c));
+            QCOMPARE(labels[r][c]->objectName(), fieldControlName("laGrid", r, c));
             seen << shapes[r][c] << labels[r][c];
         }
     }
@@ -309,7 +309,7 @@ void LayoutTest::handlersAreReachableByName()
         names << QStringLiteral("bt%1Click").arg(d);
     for (int r = 0; r < kMaxRows; ++r)
         for (int c = 0; c < kColumns; ++c)
-            names << fieldName("laGrid", r, c) + "Click";
+            names << fieldControlName("laGrid", r, c) + "Click";
     const QMetaObject* meta = w->metaObject();
     for (const QString& name : names) {
         const int index = meta->indexOfMethod(qPrintable(name + "(QObject*)"));
@@ -324,7 +324,7 @@ void LayoutTest::handlersAreReachableByName()
     };
     for (int r = 0; r < QuenloTestAccess::rows(*w); ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            const QString handler = fieldName("laGrid", r, c) + "Click";
+            const QString handler = fieldControlName("laGrid", r, c) + "Click";
             const bool given = w.fill(r, c) == kYellow;
             QVERIFY(invoke(handler));
             QCOMPARE(QuenloTestAccess::selRow(*w), given ? -1 : r);
@@ -337,7 +337,7 @@ void LayoutTest::handlersAreReachableByName()
     int c = 0;
     while (w.fill(r, c) == kYellow)
         ++c;
-    QVERIFY(invoke(fieldName("laGrid", r, c) + "Click"));
+    QVERIFY(invoke(fieldControlName("laGrid", r, c) + "Click"));
     for (int d = 0; d <= 9; ++d) {
         QVERIFY(invoke(QStringLiteral("bt%1Click").arg(d)));
         QCOMPARE(w.text(r, c), QString::number(d));

@@ -6,7 +6,7 @@
 // the website and Exit.
 #include "shared/expected.h"
 #include "shared/quenlo_test_access.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -14,8 +14,8 @@
 #include <QtTest>
 
 using namespace quenlo::window;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 namespace {
 

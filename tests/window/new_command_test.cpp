@@ -6,7 +6,7 @@
 // rows it shows and hides, and what it resets from any phase.
 #include "shared/expected.h"
 #include "shared/quenlo_test_access.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
 
 #include <QAction>
@@ -17,9 +17,9 @@
 #include <array>
 
 using namespace quenlo::window;
-using quenlo::rules::Grid;
-using quenlo::rules::kColumns;
-using quenlo::rules::kMaxRows;
+using quenlo::puzzle::Grid;
+using quenlo::puzzle::kColumns;
+using quenlo::puzzle::kMaxRows;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "shared/expected.h"
 #include "shared/play_scripts.h"
 #include "shared/quenlo_test_access.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/widgets/tmemo.h"
 
@@ -16,8 +16,8 @@
 #include <QtTest>
 
 using namespace quenlo::window;
-using quenlo::rules::Grid;
-using quenlo::rules::kColumns;
+using quenlo::puzzle::Grid;
+using quenlo::puzzle::kColumns;
 
 namespace {
 
@@ -105,7 +105,7 @@ public:
                 if (b.column != a.column || b.row <= a.row)
                     continue;
                 std::swap(grid[a.row][a.column], grid[b.row][b.column]);
-                if (quenlo::rules::noEqualNeighbours(grid, rows())) {
+                if (quenlo::puzzle::noEqualNeighbours(grid, rows())) {
                     for (Field f : fields) {
                         click(f);
                         digit(grid[f.row][f.column]);

@@ -8,9 +8,9 @@
 // and no digit is cut off. Everything is read from pixels of QWidget::grab.
 #include "shared/quenlo_test_access.h"
 #include "shared/text_contrast.h"
-#include "window/widgets/contrast.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
+#include "window/widgets/contrast.h"
 #include "window/widgets/tmemo.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@
 #include <optional>
 
 using namespace quenlo::window;
-using quenlo::rules::kColumns;
+using quenlo::puzzle::kColumns;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "window/accessibility/field_accessibility.h"
 
 #include "window/accessibility/grid_list.h"
+#include "window/board/field_colours.h"
 #include "window/texts/texts.h"
-#include "window/widgets/field_colours.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"
 
@@ -57,7 +57,7 @@ private:
     {
         const QString digit = text_->text();
         QString shown = digit.isEmpty() ? texts::emptyContent() : digit;
-        using rules::FieldState;
+        using puzzle::FieldState;
         const FieldState state = fieldOf(square_ ? square_->brushColor() : QColor(), digit).state;
         if (state == FieldState::Given)
             return texts::givenContent(digit);

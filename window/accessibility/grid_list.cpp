@@ -40,7 +40,7 @@ public:
 
     void add(TStaticText* text, int row, int column)
     {
-        const auto at = static_cast<std::size_t>(row * rules::kColumns + column);
+        const auto at = static_cast<std::size_t>(row * puzzle::kColumns + column);
         if (at >= fields_.size())
             fields_.resize(at + 1);
         fields_[at] = text;

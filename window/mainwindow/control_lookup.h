@@ -13,7 +13,7 @@
 namespace quenlo::window {
 
 // "shGrid37" for prefix "shGrid", row 3, column 7.
-inline QString fieldName(const char* prefix, int row, int column)
+inline QString fieldControlName(const char* prefix, int row, int column)
 {
     return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(row).arg(column);
 }

@@ -6,11 +6,11 @@
 // Positions are pixels in the client area below the menu bar.
 #include "window/accessibility/field_accessibility.h"
 #include "window/accessibility/memo_accessibility.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/control_lookup.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"
-#include "window/widgets/field_colours.h"
 #include "window/widgets/tmemo.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"
@@ -124,21 +124,21 @@ void TfQuenlo::buildLayout()
     edHelp = makeMemo(client, "edHelp", layout::kHelp, texts::help());
 
     // Squares first, then their texts, so each text is drawn on top of its square.
-    for (int row = 0; row < rules::kMaxRows; ++row) {
-        for (int column = 0; column < rules::kColumns; ++column) {
+    for (int row = 0; row < puzzle::kMaxRows; ++row) {
+        for (int column = 0; column < puzzle::kColumns; ++column) {
             auto* square = new TShape(client);
-            square->setObjectName(fieldName("shGrid", row, column));
+            square->setObjectName(fieldControlName("shGrid", row, column));
             square->setGeometry(layout::square(row, column));
-            auto* text = makeText(client, fieldName("laGrid", row, column),
+            auto* text = makeText(client, fieldControlName("laGrid", row, column),
                                   layout::fieldText(row, column), "1", layout::kDigitFontPixels);
             text->setTextColor(kInk);
             describeField(text, square, row, column);
-            const std::size_t field = row * rules::kColumns + column;
+            const std::size_t field = row * puzzle::kColumns + column;
             this->*kSquareMembers[field] = square;
             this->*kFieldTextMembers[field] = text;
         }
     }
-    for (int column = 0; column < rules::kColumns; ++column) {
+    for (int column = 0; column < puzzle::kColumns; ++column) {
         auto* sum = makeText(client, QStringLiteral("laSum%1").arg(column),
                              layout::sumText(column, layout::kGridRows), "1",
                              layout::kDigitFontPixels);

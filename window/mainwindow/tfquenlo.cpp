@@ -54,13 +54,13 @@ void TfQuenlo::bindHandlers()
 
 void TfQuenlo::FormCreate(QObject*)
 {
-    for (int row = 0; row < rules::kMaxRows; ++row)
-        for (int column = 0; column < rules::kColumns; ++column)
-            aShapes[row][column] = requireChild<TShape>(this, fieldName("shGrid", row, column));
-    for (int row = 0; row < rules::kMaxRows; ++row)
-        for (int column = 0; column < rules::kColumns; ++column)
-            aLabels[row][column] = requireChild<TStaticText>(this, fieldName("laGrid", row, column));
-    for (int column = 0; column < rules::kColumns; ++column)
+    for (int row = 0; row < puzzle::kMaxRows; ++row)
+        for (int column = 0; column < puzzle::kColumns; ++column)
+            aShapes[row][column] = requireChild<TShape>(this, fieldControlName("shGrid", row, column));
+    for (int row = 0; row < puzzle::kMaxRows; ++row)
+        for (int column = 0; column < puzzle::kColumns; ++column)
+            aLabels[row][column] = requireChild<TStaticText>(this, fieldControlName("laGrid", row, column));
+    for (int column = 0; column < puzzle::kColumns; ++column)
         aSumLabels[column] = requireChild<TStaticText>(this, QStringLiteral("laSum%1").arg(column));
 
     random_.emplace(seams_.seed()); // the run's only seeding

@@ -7,7 +7,8 @@
 
 #include "puzzle/grid.h"
 #include "puzzle/random_source.h"
-#include "window/mainwindow/field_list.h"
+#include "window/board/field_matrices.h"
+#include "window/mainwindow/field_loops.h"
 #include "window/mainwindow/seams.h"
 
 #include <QMainWindow>
@@ -25,19 +26,6 @@ class QuenloTestAccess;
 namespace quenlo::window {
 
 class TMemo;
-class TShape;
-class TStaticText;
-
-using ShapeMatrix = std::array<std::array<TShape*, rules::kColumns>, rules::kMaxRows>;
-using TextMatrix = std::array<std::array<TStaticText*, rules::kColumns>, rules::kMaxRows>;
-using SumTextRow = std::array<TStaticText*, rules::kColumns>;
-
-// A click on field (row, column): selects it, deselects it, or ignores a given.
-void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
-                 int& selRow, int& selCol);
-// Writes a digit, or the empty text, into the selected field, if there is one.
-void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
-                 int selRow, int selCol);
 
 class TfQuenlo : public QMainWindow {
     Q_OBJECT
@@ -119,14 +107,14 @@ private:
     int iLevel = 0;    // level of the puzzle on screen
     int iSelRow = 0;   // selected field, or -1 with iSelCol -1 for none
     int iSelCol = 0;
-    rules::Grid aGrid{};      // the solution
-    rules::ColumnSums aSums{};
+    puzzle::Grid aGrid{};      // the solution
+    puzzle::ColumnSums aSums{};
     ShapeMatrix aShapes{};
     TextMatrix aLabels{};
     SumTextRow aSumLabels{};
 
     Seams seams_;
-    std::optional<rules::RandomSource> random_; // seeded once, by FormCreate
+    std::optional<puzzle::RandomSource> random_; // seeded once, by FormCreate
 };
 
 // The one main window of the running program.

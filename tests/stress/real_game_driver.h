@@ -9,7 +9,7 @@
 #pragma once
 
 #include "stress/play_driver.h"
-#include "real_game.h"
+#include "rig/real_game.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "window_record.h"
 
 #include "shared/quenlo_test_access.h"
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 
 #include <QAbstractButton>
 #include <QAction>

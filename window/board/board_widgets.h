@@ -8,18 +8,18 @@
 #pragma once
 
 #include "puzzle/board.h"
-#include "window/mainwindow/tfquenlo.h"
+#include "window/board/field_matrices.h"
 
 #include <array>
 #include <functional>
 
 namespace quenlo::window {
 
-using PlayRule = std::function<rules::PlayState(rules::PlayState)>;
+using PlayRule = std::function<puzzle::PlayState(puzzle::PlayState)>;
 
 // Which fields a rule changed, by row and column.
 using ChangedFields =
-    std::array<std::array<bool, rules::kColumns>, rules::kMaxRows>;
+    std::array<std::array<bool, puzzle::kColumns>, puzzle::kMaxRows>;
 
 // Reads rows 0..5 and the selection into the model, applies the rule, paints
 // every field the rule changed (nothing else on screen is touched) and copies
@@ -30,9 +30,9 @@ ChangedFields playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, i
 
 // Paints rows 0..rows-1 of the board, every field.
 void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts,
-               const rules::Board& board, int rows);
+               const puzzle::Board& board, int rows);
 
 // Rows 0..5 as the squares and texts show them.
-rules::Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts);
+puzzle::Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts);
 
 } // namespace quenlo::window

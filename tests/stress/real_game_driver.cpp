@@ -4,7 +4,7 @@
 
 #include "real_game_driver.h"
 
-#include "screen_reading.h"
+#include "rig/screen_reading.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ std::optional<QRect> button(const Action& action)
 // leading rows shown whole. A hidden field's fill and digit cannot be seen.
 void readFields(const QImage& shot, Snapshot& s)
 {
-    const QRgb background = shot.pixel(layout::kBackgroundProbe);
+    const QRgb background = shot.pixel(client_area::kBackgroundProbe);
     s.rows = 0;
     for (int r = 0; r < kMaxRows; ++r) {
         bool whole = true;

@@ -26,9 +26,9 @@ inline const QColor kSumBlue{0, 0, 255};
 
 // The fill a square's colour stands for, compared exactly (alpha too); none
 // for a colour that is none of the four.
-inline std::optional<rules::FieldState> fillOf(const QColor& colour)
+inline std::optional<puzzle::FieldState> fillOf(const QColor& colour)
 {
-    using rules::FieldState;
+    using puzzle::FieldState;
     if (colour == kYellow)
         return FieldState::Given;
     if (colour == kRed)
@@ -40,9 +40,9 @@ inline std::optional<rules::FieldState> fillOf(const QColor& colour)
     return std::nullopt;
 }
 
-inline const QColor& colourOf(rules::FieldState fill)
+inline const QColor& colourOf(puzzle::FieldState fill)
 {
-    using rules::FieldState;
+    using puzzle::FieldState;
     switch (fill) {
     case FieldState::Given:
         return kYellow;
@@ -59,15 +59,15 @@ inline const QColor& colourOf(rules::FieldState fill)
 // A field's text is empty or one digit, so plain decimal conversion reads it.
 inline int digitOf(const QString& text)
 {
-    return text.isEmpty() ? rules::kEmpty : text.toInt();
+    return text.isEmpty() ? puzzle::kEmpty : text.toInt();
 }
 
 // What a field is, from its square's colour and its text. A colour that is
 // none of the four reads as white: the rules then treat the field as empty
 // and changeable, as the handlers compare only with yellow and red.
-inline rules::BoardField fieldOf(const QColor& square, const QString& text)
+inline puzzle::BoardField fieldOf(const QColor& square, const QString& text)
 {
-    return {fillOf(square).value_or(rules::FieldState::Empty), digitOf(text)};
+    return {fillOf(square).value_or(puzzle::FieldState::Empty), digitOf(text)};
 }
 
 } // namespace quenlo::window

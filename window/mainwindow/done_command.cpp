@@ -4,7 +4,7 @@
 
 // Done: judges the player's grid and closes the puzzle for solving.
 #include "puzzle/verdict.h"
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"
 
@@ -19,8 +19,8 @@ void TfQuenlo::btDoneClick(QObject*)
     iSelCol = -1;
 
     // The field texts are the only record of the player's digits.
-    const rules::Grid entries = rules::entriesOf(readBoard(aShapes, aLabels), iRows);
-    const bool solved = rules::isSolved(entries, iRows, aSums);
+    const puzzle::Grid entries = puzzle::entriesOf(readBoard(aShapes, aLabels), iRows);
+    const bool solved = puzzle::isSolved(entries, iRows, aSums);
 
     seams_.showMessage(this, texts::gameTitle(),
                        solved ? texts::solvedVerdict() : texts::failedVerdict());

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window/mainwindow/app_icon.h"
+#include "app/app_icon.h"
 
 #include <QIconEngine>
 #include <QMap>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace quenlo::window {
+namespace quenlo::app {
 
 namespace {
 
@@ -83,4 +83,4 @@ QIcon appIcon()
     return QIcon(new EmbeddedIconEngine);
 }
 
-} // namespace quenlo::window
+} // namespace quenlo::app

@@ -4,34 +4,39 @@
 
 // Selecting fields and writing digits with the mouse.
 #include "window/accessibility/field_accessibility.h"
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
+#include "window/board/field_colours.h"
 #include "window/mainwindow/tfquenlo.h"
-#include "window/texts/texts.h"
-#include "window/widgets/field_colours.h"
 
 namespace quenlo::window {
 
-void SelectField(ShapeMatrix& shapes, TextMatrix& texts, int row, int column,
+namespace {
+
+// A click on field (row, column): selects it, deselects it, or ignores a given.
+void SelectField(const ShapeMatrix& shapes, const TextMatrix& texts, int row, int column,
                  int& selRow, int& selCol)
 {
     const ChangedFields changed =
-        playOnFields(shapes, texts, selRow, selCol, [row, column](rules::PlayState play) {
-            return rules::clickField(play, row, column);
+        playOnFields(shapes, texts, selRow, selCol, [row, column](puzzle::PlayState play) {
+            return puzzle::clickField(play, row, column);
         });
     if (changed[row][column])
         presentField(texts[row][column]);
 }
 
-void WriteNumber(ShapeMatrix& shapes, TextMatrix& texts, const QString& text,
+// Writes a digit, or the empty text, into the selected field, if there is one.
+void WriteNumber(const ShapeMatrix& shapes, const TextMatrix& texts, const QString& text,
                  int selRow, int selCol)
 {
     // Writing leaves the selection as it is; the copies take it back.
     const ChangedFields changed = playOnFields(
         shapes, texts, selRow, selCol,
-        [digit = digitOf(text)](rules::PlayState play) { return rules::enterDigit(play, digit); });
+        [digit = digitOf(text)](puzzle::PlayState play) { return puzzle::enterDigit(play, digit); });
     if (selRow >= 0 && changed[selRow][selCol])
         presentField(texts[selRow][selCol]);
 }
+
+} // namespace
 
 #define QUENLO_DEFINE_FIELD_HANDLER(r, c)                         \
     void TfQuenlo::laGrid##r##c##Click(QObject*)                  \
@@ -52,14 +57,6 @@ QUENLO_FOR_EACH_COLUMN(QUENLO_DEFINE_DIGIT_HANDLER)
 void TfQuenlo::btClearClick(QObject*)
 {
     WriteNumber(aShapes, aLabels, QString(), iSelRow, iSelCol);
-}
-
-void TfQuenlo::btClearAllClick(QObject*)
-{
-    playOnFields(aShapes, aLabels, iSelRow, iSelCol, [this](rules::PlayState play) {
-        return rules::clearAll(play, iRows);
-    });
-    presentMessage(this, texts::clearedAllSpoken());
 }
 
 } // namespace quenlo::window

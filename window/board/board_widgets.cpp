@@ -2,23 +2,23 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
 
-#include "window/widgets/field_colours.h"
+#include "window/board/field_colours.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"
 
 namespace quenlo::window {
 
-using rules::Board;
-using rules::BoardField;
-using rules::PlayState;
+using puzzle::Board;
+using puzzle::BoardField;
+using puzzle::PlayState;
 
 namespace {
 
 void paint(TShape* shape, TStaticText* text, const BoardField& field)
 {
-    text->setText(field.digit == rules::kEmpty ? QString() : QString::number(field.digit));
+    text->setText(field.digit == puzzle::kEmpty ? QString() : QString::number(field.digit));
     shape->setBrushColor(colourOf(field.state));
 }
 
@@ -27,8 +27,8 @@ void paint(TShape* shape, TStaticText* text, const BoardField& field)
 Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts)
 {
     Board board;
-    for (int row = 0; row < rules::kMaxRows; ++row)
-        for (int column = 0; column < rules::kColumns; ++column)
+    for (int row = 0; row < puzzle::kMaxRows; ++row)
+        for (int column = 0; column < puzzle::kColumns; ++column)
             board[row][column] = fieldOf(shapes[row][column]->brushColor(), texts[row][column]->text());
     return board;
 }
@@ -39,8 +39,8 @@ ChangedFields playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, i
     const Board before = readBoard(shapes, texts);
     const PlayState after = rule({before, selRow, selCol});
     ChangedFields changed{};
-    for (int row = 0; row < rules::kMaxRows; ++row) {
-        for (int column = 0; column < rules::kColumns; ++column) {
+    for (int row = 0; row < puzzle::kMaxRows; ++row) {
+        for (int column = 0; column < puzzle::kColumns; ++column) {
             changed[row][column] = after.board[row][column] != before[row][column];
             if (changed[row][column])
                 paint(shapes[row][column], texts[row][column], after.board[row][column]);
@@ -54,7 +54,7 @@ ChangedFields playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, i
 void paintRows(const ShapeMatrix& shapes, const TextMatrix& texts, const Board& board, int rows)
 {
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < rules::kColumns; ++column)
+        for (int column = 0; column < puzzle::kColumns; ++column)
             paint(shapes[row][column], texts[row][column], board[row][column]);
 }
 

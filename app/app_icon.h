@@ -7,7 +7,7 @@
 
 #include <QIcon>
 
-namespace quenlo::window {
+namespace quenlo::app {
 
 // The embedded PNGs are decoded one size at a time, when that size is first
 // asked for, and kept. The icon offers the window system one size, 32 x 32
@@ -15,4 +15,4 @@ namespace quenlo::window {
 // window icon decodes a single small PNG before the window is first painted.
 QIcon appIcon();
 
-} // namespace quenlo::window
+} // namespace quenlo::app

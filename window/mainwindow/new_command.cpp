@@ -5,7 +5,7 @@
 // Puzzle > New: a fresh random puzzle of the chosen size and level.
 #include "puzzle/new_puzzle.h"
 #include "window/accessibility/field_accessibility.h"
-#include "window/mainwindow/board_widgets.h"
+#include "window/board/board_widgets.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/mainwindow/tfquenlo.h"
 #include "window/texts/texts.h"
@@ -32,8 +32,8 @@ void TfQuenlo::mPuzzleNewClick(QObject*)
     iSelCol = -1;
 
     // Rows beyond the puzzle are hidden; they keep their texts and colours.
-    for (int row = 0; row < rules::kMaxRows; ++row) {
-        for (int column = 0; column < rules::kColumns; ++column) {
+    for (int row = 0; row < puzzle::kMaxRows; ++row) {
+        for (int column = 0; column < puzzle::kColumns; ++column) {
             aShapes[row][column]->setVisible(row < iRows);
             aLabels[row][column]->setVisible(row < iRows);
         }
@@ -43,11 +43,11 @@ void TfQuenlo::mPuzzleNewClick(QObject*)
         sumText->move(sumText->x(), layout::sumTop(iRows));
 
     // The solution of the rows in use is renewed; the hidden rows keep theirs.
-    const rules::Puzzle puzzle = rules::makePuzzle(iRows, iLevel, *random_);
+    const puzzle::Puzzle puzzle = puzzle::makePuzzle(iRows, iLevel, *random_);
     std::copy_n(puzzle.solution.begin(), iRows, aGrid.begin());
     aSums = puzzle.sums;
     paintRows(aShapes, aLabels, puzzle.board, iRows);
-    for (int column = 0; column < rules::kColumns; ++column)
+    for (int column = 0; column < puzzle::kColumns; ++column)
         aSumLabels[column]->setText(QString::number(aSums[column]));
 
     btDone->setEnabled(true);
