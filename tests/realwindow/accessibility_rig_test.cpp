@@ -274,8 +274,8 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
             if (object->actions != actions || object->has("focusable"))
                 return QStringLiteral("%1 has actions %2, states %3")
                     .arg(object->name, object->actions.join(','), object->states.join(','));
-            // An item of the grid's list, at its place row after row.
-            if (object->role != QLatin1String("ROLE_LIST_ITEM")
+            // A button of the grid's list, at its place row after row.
+            if (object->role != QLatin1String("ROLE_PUSH_BUTTON")
                 || object->parentRole != QLatin1String("ROLE_LIST")
                 || object->index != r * kColumns + c)
                 return QStringLiteral("%1 is a %2 at %3 in a %4")

@@ -28,11 +28,22 @@ QString fieldSpoken(const QString& content, int row, int column)
     return QStringLiteral("%1, row %2, column %3").arg(content).arg(row + 1).arg(column + 1);
 }
 
+// How Orca presents a field it gives its focus to: its name, and what it is
+// (Orca 43 "push button", Orca 48 and 51 "button"); or the name alone, as the
+// message that Qt 6.4 speaks for a field that has the reader's focus already.
+QStringList fieldPresented(const QString& content, int row, int column)
+{
+    const QString name = fieldSpoken(content, row, column);
+    return {name + QLatin1String(" push button"), name + QLatin1String(" button"), name};
+}
+
 // A field as flat review reads it, one word: "empty", a written digit, "given7".
 const QString kFieldWord = QStringLiteral("(?:given\\d|empty|\\d)");
 // A row of the grid in a review line: its ten fields' words.
 const QRegularExpression kRowInLine(
     QStringLiteral("(?:^| )(?:%1 ){9}%1(?: |$)").arg(kFieldWord));
+// A word no line of digit buttons has: a row without one would be read as one.
+const QRegularExpression kNoButtonWord(QStringLiteral("(?:^| )(?:given\\d|empty)(?: |$)"));
 
 // How Orca presents a button it gives its focus to: Orca 43 says "push button",
 // Orca 48 "button".
@@ -87,7 +98,7 @@ private:
     void expectSpoken(const QString& key, const QString& expected) { expectSpoken(key, QStringList{expected}); }
     void expectButton(const QString& key, const QString& caption);
     // The flat review click on the item under review, and what it must cause.
-    void expectClickSpoken(const QString& expected);
+    void expectClickSpoken(const QStringList& expected);
     // Flat review from the top of the window to the field, which reads `word`:
     // line by line down to its row, then word by word along it; Orca+KP_5 then
     // says where it is. Returns the keys it took.
@@ -159,7 +170,7 @@ void OrcaSpeechTest::expectButton(const QString& key, const QString& caption)
                                         caption)));
 }
 
-void OrcaSpeechTest::expectClickSpoken(const QString& expected)
+void OrcaSpeechTest::expectClickSpoken(const QStringList& expected)
 {
     // Orca 43 clicks through the accessibility bus and then looks whether the
     // pointer went there; when it looks too soon, it clicks again and runs the
@@ -207,11 +218,11 @@ void OrcaSpeechTest::initTestCase()
         const auto middle = std::ranges::find_if(empty, [](int c) { return c > 0 && c < kColumns - 1; });
         if (row_ < 0 && middle != empty.end() && middle + 1 != empty.end())
             row_ = r, column_ = *middle, next_ = *(middle + 1);
-        if (!empty.isEmpty() && r != row_ && empty.last() > endColumn_)
+        if (!empty.isEmpty() && empty.last() > endColumn_)
             endRow_ = r, endColumn_ = empty.last();
     }
     QVERIFY2(row_ >= 0, "no row with an empty field in its middle and another after it");
-    QVERIFY2(endRow_ >= 0, "no second row with an empty field");
+    QVERIFY2(endRow_ >= 0, "no row with an empty field");
 
 }
 
@@ -235,7 +246,7 @@ int OrcaSpeechTest::reviewTo(int row, int column, const QString& word, const QSt
     // The grid's rows are the review lines that hold ten fields' words.
     int rows = 0;
     const QString line = pressUntil(QStringLiteral("KP_Page_Up"), [&](const QString& said) {
-        rows += kRowInLine.match(said).hasMatch();
+        rows += kRowInLine.match(said).hasMatch() && kNoButtonWord.match(said).hasMatch();
         return rows == row + 1;
     }, 20);
     if (line.isNull()) {
@@ -274,7 +285,7 @@ void OrcaSpeechTest::flatReviewClickSelectsAnEmptyField()
 {
     presses_ = 0;
     QVERIFY(reviewTo(row_, column_, QStringLiteral("empty"), QStringLiteral("empty")) > 0);
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, column_));
+    expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), row_, column_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kRed);
 }
 
@@ -282,7 +293,7 @@ void OrcaSpeechTest::spaceOnADigitButtonWritesIt()
 {
     // "Done" has the focus, "1" is next in the tab order.
     expectButton(QStringLiteral("Tab"), QStringLiteral("1"));
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("1"), row_, column_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("1"), row_, column_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kLime);
     qInfo("keys typed for the first digit: %d", presses_);
 }
@@ -298,9 +309,9 @@ void OrcaSpeechTest::theNextFieldOfTheRowIsOneStepAway()
     }
     QCOMPARE(heard, QStringLiteral("empty"));
     QCOMPARE(presses_, next_ - column_);
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
+    expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), row_, next_));
     expectButton(QStringLiteral("Tab"), QStringLiteral("2"));
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("2"), row_, next_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("2"), row_, next_));
     qInfo("keys typed for the next field of the row: %d", presses_);
 }
 
@@ -325,20 +336,20 @@ void OrcaSpeechTest::aReviewLineTellsGivenFromWritten()
 void OrcaSpeechTest::overwritingClearingAndDeselectingAreSpoken()
 {
     expectButton(QStringLiteral("shift+Tab"), QStringLiteral("1"));
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("1"), row_, next_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("1"), row_, next_));
     // From "1" the tab order runs over "2" to "9" to "Clear".
     QVERIFY(!pressUntil(QStringLiteral("Tab"), [](const QString& line) {
                 return isButton(line, QStringLiteral("Clear"));
             }, 9).isNull());
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("empty"), row_, next_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("empty"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
     // The review stands on the cleared field, which is white again: a click
     // selects it once more, and is spoken though Orca's focus is on it already.
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
+    expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kRed);
     // Found again, a click on the red field deselects it.
     QVERIFY(reviewTo(row_, next_, QStringLiteral("empty"), QStringLiteral("empty, selected")) > 0);
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty"), row_, next_));
+    expectClickSpoken(fieldPresented(QStringLiteral("empty"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
 }
 
@@ -348,10 +359,10 @@ void OrcaSpeechTest::aFieldAtTheEndOfARowIsWritten()
 {
     presses_ = 0;
     QVERIFY(reviewTo(endRow_, endColumn_, QStringLiteral("empty"), QStringLiteral("empty")) > 0);
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), endRow_, endColumn_));
+    expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), endRow_, endColumn_));
     // "Clear all" has the focus, "0" is next in the tab order.
     expectButton(QStringLiteral("Tab"), QStringLiteral("0"));
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("0"), endRow_, endColumn_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("0"), endRow_, endColumn_));
     QCOMPARE(RealGame::fill(game_->shot(), endRow_, endColumn_), colour::kLime);
     qInfo("keys typed for a digit in row %d, column %d: %d", endRow_ + 1, endColumn_ + 1, presses_);
 }

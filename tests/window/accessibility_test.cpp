@@ -599,7 +599,7 @@ void AccessibilityTest::gridIsAListOfItsFields()
         for (int c = 0; c < kColumns; ++c) {
             const Field f{r, c};
             QAccessibleInterface* item = game.field(f);
-            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->role(), QAccessible::Button);
             if (r < rows) {
                 QCOMPARE(item->parent(), list);
                 QCOMPARE(list->indexOfChild(item), r * kColumns + c);
@@ -629,7 +629,7 @@ void AccessibilityTest::gridIsAListOfItsFields()
         QVERIFY(child);
         QCOMPARE(client->indexOfChild(child), i);
         QCOMPARE(child->parent(), client);
-        QVERIFY(child->role() != QAccessible::ListItem);
+        QVERIFY(!gridListOf(child->object()));
         lists += child == list;
         children << child->object();
     }

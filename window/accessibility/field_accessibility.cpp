@@ -110,11 +110,13 @@ public:
     {
     }
 
-    // A field is an item, not a button or a label: a screen reader's flat review
-    // splits those into words, and steps over an item's name in one go.
+    // A field is a button of the grid's list, as a click on it is its one use:
+    // a reader presents a button by its name (an item or a label it would
+    // present by its text, the review word alone), and its review reads the
+    // button's text.
     QAccessible::Role role() const override
     {
-        return isField() ? QAccessible::ListItem : QAccessible::StaticText;
+        return isField() ? QAccessible::Button : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
