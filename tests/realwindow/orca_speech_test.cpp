@@ -79,6 +79,7 @@ private slots:
     void overwritingClearingAndDeselectingAreSpoken();
     void clearAllIsSpoken();
     void aFieldAtTheEndOfARowIsWritten();
+    void objectNavigationStepsOneFieldAStep();
     void newPuzzleIsSpoken();
     void doneReadsTheVerdict();
     void memosAreReviewedInTheirOrder();
@@ -365,6 +366,36 @@ void OrcaSpeechTest::aFieldAtTheEndOfARowIsWritten()
     expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("0"), endRow_, endColumn_));
     QCOMPARE(RealGame::fill(game_->shot(), endRow_, endColumn_), colour::kLime);
     qInfo("keys typed for a digit in row %d, column %d: %d", endRow_ + 1, endColumn_ + 1, presses_);
+}
+
+// Orca's object navigation (Orca 48 and later) starts at the field just written
+// and steps one field a step: back along its row, and on past the last row's
+// end to what follows the grid, never into a hidden row.
+void OrcaSpeechTest::objectNavigationStepsOneFieldAStep()
+{
+    if (SpokenSession::orcaVersion() < 48)
+        QSKIP("Orca 43 has no object navigation");
+    auto field = [](int row, int column) {
+        return QRegularExpression(QStringLiteral("^%1, row %2, column %3( push)? button")
+                                      .arg(kFieldWord).arg(row + 1).arg(column + 1));
+    };
+    const int back = endColumn_ > 0 ? endColumn_ - 1 : endColumn_ + 1;
+    const QString left = endColumn_ > 0 ? QStringLiteral("Insert+ctrl+Left") : QStringLiteral("Insert+ctrl+Right");
+    const QStringList said = press(left);
+    QVERIFY2(std::ranges::any_of(said, [&](const QString& line) { return field(endRow_, back).match(line).hasMatch(); }),
+             qPrintable(said.join(QStringLiteral(" | "))));
+    // From the last field of the last shown row, the next object is no field.
+    const int lastRow = 4;
+    presses_ = 0;
+    QString heard;
+    for (int i = 0; i < 60 && !field(lastRow, kColumns - 1).match(heard).hasMatch(); ++i) {
+        const QStringList step = press(QStringLiteral("Insert+ctrl+Right"));
+        heard = step.isEmpty() ? QString() : step.last();
+    }
+    QVERIFY2(field(lastRow, kColumns - 1).match(heard).hasMatch(), qPrintable(heard));
+    const QStringList after = press(QStringLiteral("Insert+ctrl+Right"));
+    QVERIFY2(std::ranges::none_of(after, [](const QString& line) { return line.contains(QLatin1String(", row 6, ")); }),
+             qPrintable(after.join(QStringLiteral(" | "))));
 }
 
 void OrcaSpeechTest::clearAllIsSpoken()

@@ -48,6 +48,17 @@ QString SpokenSession::missingComponent()
     return {};
 }
 
+int SpokenSession::orcaVersion()
+{
+    QProcess orca;
+    orca.setProcessChannelMode(QProcess::SeparateChannels);
+    orca.start(QStringLiteral("orca"), {QStringLiteral("--version")});
+    if (!orca.waitForFinished(20000))
+        return 0;
+    static const QRegularExpression version(QStringLiteral("(\\d+)\\.\\d+"));
+    return version.match(QString::fromUtf8(orca.readAllStandardOutput())).captured(1).toInt();
+}
+
 // speech-dispatcher's generic module runs a command for each message. This one
 // appends the text to a file, one message a line: the delimiters that would
 // split a message into sentences are set to a character no text holds.

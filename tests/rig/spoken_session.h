@@ -27,6 +27,8 @@ public:
 
     // What is missing for a screen reader on this machine, or an empty string.
     static QString missingComponent();
+    // Orca's major version ("43.1", "Orca version 48.1, ..."), or 0 if it does not say.
+    static int orcaVersion();
     // Starts the buses, the speech server and Orca, and waits until Orca has
     // spoken. Returns an empty string or what went wrong.
     QString start();
