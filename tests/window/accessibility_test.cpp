@@ -13,6 +13,7 @@
 #include "window/widgets/tmemo.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
 #include <QMenu>
@@ -20,6 +21,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <typeinfo>
 
 // The offscreen platform keeps accessibility off, and Qt sends no change events
 // while it is off; the test switches it on as a screen reader would.
@@ -703,14 +706,17 @@ void AccessibilityTest::readerIsToldOfRowsThatComeAndGo()
 }
 
 // The grid's accessibility answers for the window's own client area only: any
-// other plain widget is left to Qt.
+// other plain widget, even one that holds texts as the client area does, is
+// left to Qt.
 void AccessibilityTest::onlyTheGridsClientAreaIsTheGames()
 {
     const Game game;
     QWidget plain;
+    new TStaticText(&plain);
     QVERIFY(!gridListFactory(QStringLiteral("QWidget"), &plain));
     QVERIFY(!gridListFactory(QStringLiteral("QWidget"), game.w->centralWidget()));
-    QVERIFY(gridListFactory(QStringLiteral("quenlo::window::GridClientArea"), game.w->centralWidget()));
+    QCOMPARE(typeid(*Game::of(&plain)), typeid(QAccessibleWidget));
+    QVERIFY(typeid(*Game::of(game.w->centralWidget())) != typeid(QAccessibleWidget));
 }
 
 // A reader's line at an offset of a memo is found in time that does not grow with
