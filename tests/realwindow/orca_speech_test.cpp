@@ -376,8 +376,8 @@ void OrcaSpeechTest::objectNavigationStepsOneFieldAStep()
     if (SpokenSession::orcaVersion() < 48)
         QSKIP("Orca 43 has no object navigation");
     auto field = [](int row, int column) {
-        return QRegularExpression(QStringLiteral("^%1, row %2, column %3( push)? button")
-                                      .arg(kFieldWord).arg(row + 1).arg(column + 1));
+        return QRegularExpression(QStringLiteral("^(?:given \\d|empty|\\d)(?:, selected)?, row %1, column %2( push)? button")
+                                      .arg(row + 1).arg(column + 1));
     };
     const int back = endColumn_ > 0 ? endColumn_ - 1 : endColumn_ + 1;
     const QString left = endColumn_ > 0 ? QStringLiteral("Insert+ctrl+Left") : QStringLiteral("Insert+ctrl+Right");
