@@ -715,8 +715,10 @@ void AccessibilityTest::onlyTheGridsClientAreaIsTheGames()
     new TStaticText(&plain);
     QVERIFY(!gridListFactory(QStringLiteral("QWidget"), &plain));
     QVERIFY(!gridListFactory(QStringLiteral("QWidget"), game.w->centralWidget()));
-    QCOMPARE(typeid(*Game::of(&plain)), typeid(QAccessibleWidget));
-    QVERIFY(typeid(*Game::of(game.w->centralWidget())) != typeid(QAccessibleWidget));
+    const QAccessibleInterface& plainInterface = *Game::of(&plain);
+    const QAccessibleInterface& clientInterface = *Game::of(game.w->centralWidget());
+    QCOMPARE(typeid(plainInterface), typeid(QAccessibleWidget));
+    QVERIFY(typeid(clientInterface) != typeid(QAccessibleWidget));
 }
 
 // A reader's line at an offset of a memo is found in time that does not grow with

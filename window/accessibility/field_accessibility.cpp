@@ -303,7 +303,7 @@ private:
         last_ = object;
     }
 
-    QWidget* window_;
+    [[maybe_unused]] QWidget* window_; // the announcer, where Qt has announcements
 #if !QUENLO_HAS_ANNOUNCEMENTS
     std::array<Herald*, 2> heralds_;
 #endif
