@@ -54,14 +54,14 @@ public:
 
     // What a reader's review of a row says of the field, in one word: the review
     // steps word by word, and a field is one step. It tells an empty field, a
-    // given digit and a written one apart; the name says the rest.
+    // given digit and a written one apart, in the words of its name run
+    // together ("given7"); the name says the rest.
     QString word() const
     {
         const QString digit = text_->text();
-        QString word = digit.isEmpty()            ? texts::emptyContent()
-                       : state() == rules::FieldState::Given ? texts::givenWord(digit)
+        QString word = digit.isEmpty()                         ? texts::emptyContent()
+                       : state() == rules::FieldState::Given ? texts::givenContent(digit)
                                                              : digit;
-        // A translation may carry a space; the word must stay one step.
         word.removeIf([](QChar c) { return c.isSpace(); });
         return word;
     }

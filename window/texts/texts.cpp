@@ -216,15 +216,6 @@ QString sumName(int column, const QString& sum)
     return QCoreApplication::translate("Speech", "Column %1 sum: %2").arg(column).arg(sum);
 }
 
-QString givenWord(const QString& digit)
-{
-    return QCoreApplication::translate("Speech", "given%1",
-                                       "a field the puzzle shows, as a screen reader's review steps "
-                                       "onto it: the word and its digit, written as one word without "
-                                       "a space")
-        .arg(digit);
-}
-
 QString newPuzzleSpoken(int rows)
 {
     return QCoreApplication::translate("Speech", "New puzzle shown, %1 rows").arg(rows);

@@ -53,10 +53,6 @@ QString givenContent(const QString& digit);
 QString emptyContent();
 QString selectedContent(const QString& shown);
 QString sumName(int column, const QString& sum);
-// A given field as a reader's review of a row steps onto it: one word, as the
-// review steps word by word ("given7"); an empty field is emptyContent() and
-// a written one its digit.
-QString givenWord(const QString& digit);
 
 // What a screen reader is told after the moves that change the whole board.
 QString newPuzzleSpoken(int rows);
