@@ -685,10 +685,12 @@ void AccessibilityTest::readerIsToldOfRowsThatComeAndGo()
         std::ranges::sort(rows);
         return rows;
     };
+    // Each row's ten fields and ten squares.
     auto twice = [](std::initializer_list<int> rows) {
+        constexpr qsizetype kObjectsOfARow = 2 * qsizetype{kColumns};
         QList<int> each;
         for (int r : rows)
-            each << QList<int>(2 * kColumns, r);
+            each << QList<int>(kObjectsOfARow, r);
         return each;
     };
 
