@@ -258,33 +258,43 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
     QString problem;
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
+            // A hidden row has no object at all.
+            if (r >= rows) {
+                if (field(tree, r, c, problem) || !problem.startsWith(QLatin1String("0 objects")))
+                    return QStringLiteral("a field of hidden row %1 is in the tree").arg(r + 1);
+                problem.clear();
+                continue;
+            }
             const Accessible* object = field(tree, r, c, problem);
             if (!object)
                 return problem;
-            if (object->has("showing") != (r < rows))
-                return QStringLiteral("%1 %2 showing").arg(object->name, r < rows ? "not" : "is");
-            // A hidden field offers no action, as it takes no click.
-            const QStringList actions = r < rows ? QStringList{QStringLiteral("Press")} : QStringList{};
+            if (!object->has("showing"))
+                return QStringLiteral("%1 not showing").arg(object->name);
+            const QStringList actions{QStringLiteral("Press")};
             if (object->actions != actions || object->has("focusable"))
                 return QStringLiteral("%1 has actions %2, states %3")
                     .arg(object->name, object->actions.join(','), object->states.join(','));
-            // An item of the grid's list, at its place row after row.
-            if (object->role != QLatin1String("ROLE_LIST_ITEM")
+            // A button of the grid's list, at its place row after row.
+            if (object->role != QLatin1String("ROLE_PUSH_BUTTON")
                 || object->parentRole != QLatin1String("ROLE_LIST")
                 || object->index != r * kColumns + c)
                 return QStringLiteral("%1 is a %2 at %3 in a %4")
                     .arg(object->name, object->role)
                     .arg(object->index)
                     .arg(object->parentRole);
-            if (r >= rows)
-                continue;
             const QString said = content(tree, r, c);
             const QRgb fill = RealGame::fill(shot, r, c);
             const QRegularExpressionMatch given = givenName.match(said);
-            if (fill == colour::kWhite && said == QLatin1String("empty"))
+            // A reader's review reads its text, one word: "empty" or "given7".
+            if (fill == colour::kWhite && said == QLatin1String("empty")) {
+                if (object->text != said)
+                    return QStringLiteral("%1 reads \"%2\" in review").arg(object->name, object->text);
                 continue;
+            }
             if (fill != colour::kYellow || !given.hasMatch())
                 return QStringLiteral("%1 on a fill of #%2").arg(object->name).arg(fill, 0, 16);
+            if (object->text != QLatin1String("given") + given.captured(1))
+                return QStringLiteral("%1 reads \"%2\" in review").arg(object->name, object->text);
             problem = givens.add(given.captured(1), glyph(shot, fieldText(r, c), fill));
             if (!problem.isEmpty())
                 return object->name + QStringLiteral(": ") + problem;
@@ -294,7 +304,7 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
     int fields = 0;
     for (const Accessible& object : tree)
         fields += anyField.match(object.name).hasMatch() && object.role != QLatin1String("ROLE_FILLER");
-    if (fields != kRows * kColumns)
+    if (fields != rows * kColumns)
         return QStringLiteral("%1 field objects").arg(fields);
     // One list, and it holds the fields alone.
     const auto lists = std::ranges::count_if(tree, [](const Accessible& object) {
@@ -306,7 +316,7 @@ QString checkAgainstScreen(const Tree& tree, const QImage& shot, int rows, Glyph
     const auto list = std::ranges::find_if(tree, [](const Accessible& object) {
         return object.role == QLatin1String("ROLE_LIST");
     });
-    constexpr int kFields = kRows * kColumns;
+    const int kFields = rows * kColumns;
     if (lists != 1 || items != kFields || list->children != kFields || !list->has("showing"))
         return QStringLiteral("%1 lists holding %2 objects").arg(lists).arg(items);
 

@@ -22,15 +22,28 @@ namespace {
 
 using namespace client_area;
 
-// How a field is spoken: what it shows first, where it is after.
+// How a field is spoken when it is presented: what it shows first, where it is after.
 QString fieldSpoken(const QString& content, int row, int column)
 {
     return QStringLiteral("%1, row %2, column %3").arg(content).arg(row + 1).arg(column + 1);
 }
 
-// Every field of a review line, as spoken, for taking them out of the line.
-const QRegularExpression kFieldInLine(
-    QStringLiteral("(given \\d|empty|\\d)(, selected)?, row \\d+, column \\d+ ?"));
+// How Orca presents a field it gives its focus to: its name, and what it is
+// (Orca 43 "push button", Orca 48 and 51 "button"); or the name alone, as the
+// message that Qt 6.4 speaks for a field that has the reader's focus already.
+QStringList fieldPresented(const QString& content, int row, int column)
+{
+    const QString name = fieldSpoken(content, row, column);
+    return {name + QLatin1String(" push button"), name + QLatin1String(" button"), name};
+}
+
+// A field as flat review reads it, one word: "empty", a written digit, "given7".
+const QString kFieldWord = QStringLiteral("(?:given\\d|empty|\\d)");
+// A row of the grid in a review line: its ten fields' words.
+const QRegularExpression kRowInLine(
+    QStringLiteral("(?:^| )(?:%1 ){9}%1(?: |$)").arg(kFieldWord));
+// A word no line of digit buttons has: a row without one would be read as one.
+const QRegularExpression kNoButtonWord(QStringLiteral("(?:^| )(?:given\\d|empty)(?: |$)"));
 
 // How Orca presents a button it gives its focus to: Orca 43 says "push button",
 // Orca 48 "button".
@@ -62,8 +75,11 @@ private slots:
     void flatReviewClickSelectsAnEmptyField();
     void spaceOnADigitButtonWritesIt();
     void theNextFieldOfTheRowIsOneStepAway();
+    void aReviewLineTellsGivenFromWritten();
     void overwritingClearingAndDeselectingAreSpoken();
     void clearAllIsSpoken();
+    void aFieldAtTheEndOfARowIsWritten();
+    void objectNavigationStepsOneFieldAStep();
     void newPuzzleIsSpoken();
     void doneReadsTheVerdict();
     void memosAreReviewedInTheirOrder();
@@ -83,10 +99,11 @@ private:
     void expectSpoken(const QString& key, const QString& expected) { expectSpoken(key, QStringList{expected}); }
     void expectButton(const QString& key, const QString& caption);
     // The flat review click on the item under review, and what it must cause.
-    void expectClickSpoken(const QString& expected);
-    // Flat review from the top of the window to the field: line by line down to
-    // its row, then item by item along it.
-    void reviewTo(int row, int column, const QString& content);
+    void expectClickSpoken(const QStringList& expected);
+    // Flat review from the top of the window to the field, which reads `word`:
+    // line by line down to its row, then word by word along it; Orca+KP_5 then
+    // says where it is. Returns the keys it took.
+    int reviewTo(int row, int column, const QString& word, const QString& content);
     // Flat review's move to the window's top line, once Orca has reviewed the window.
     void reviewFromTheTop();
 
@@ -95,8 +112,10 @@ private:
     std::unique_ptr<SpokenSession> reader_;
     std::unique_ptr<RealGame> game_;
     int row_ = -1;       // the row the moves play in
-    int column_ = -1;    // the field written first
+    int column_ = -1;    // the field written first, in the middle of the row
     int next_ = -1;      // the next empty field of that row
+    int endRow_ = -1;    // a row that ends in an empty field (or the last
+    int endColumn_ = -1; // empty field of a row, the furthest to its end)
     int presses_ = 0;    // keys the player typed for the move under way
 };
 
@@ -152,7 +171,7 @@ void OrcaSpeechTest::expectButton(const QString& key, const QString& caption)
                                         caption)));
 }
 
-void OrcaSpeechTest::expectClickSpoken(const QString& expected)
+void OrcaSpeechTest::expectClickSpoken(const QStringList& expected)
 {
     // Orca 43 clicks through the accessibility bus and then looks whether the
     // pointer went there; when it looks too soon, it clicks again and runs the
@@ -188,17 +207,23 @@ void OrcaSpeechTest::initTestCase()
                         + reader_->spoken().join(QStringLiteral(" | "))));
     reader_->quiet();
 
-    // The moves play in the first row with two empty fields.
+    // The moves play in the first row with an empty field in its middle (not
+    // first, not last) and another one after it; a field at the end of a row is
+    // written last, in the row whose last empty field is furthest along.
     const QImage shot = game_->shot();
-    for (int r = 0; r < 5 && row_ < 0; ++r) {
+    for (int r = 0; r < 5; ++r) {
         QList<int> empty;
         for (int c = 0; c < kColumns; ++c)
             if (RealGame::fill(shot, r, c) == colour::kWhite)
                 empty << c;
-        if (empty.size() >= 2)
-            row_ = r, column_ = empty[0], next_ = empty[1];
+        const auto middle = std::ranges::find_if(empty, [](int c) { return c > 0 && c < kColumns - 1; });
+        if (row_ < 0 && middle != empty.end() && middle + 1 != empty.end())
+            row_ = r, column_ = *middle, next_ = *(middle + 1);
+        if (!empty.isEmpty() && empty.last() > endColumn_)
+            endRow_ = r, endColumn_ = empty.last();
     }
-    QVERIFY2(row_ >= 0, "no row with two empty fields");
+    QVERIFY2(row_ >= 0, "no row with an empty field in its middle and another after it");
+    QVERIFY2(endRow_ >= 0, "no row with an empty field");
 
 }
 
@@ -215,31 +240,53 @@ void OrcaSpeechTest::reviewFromTheTop()
     reader_->quiet();
 }
 
-void OrcaSpeechTest::reviewTo(int row, int column, const QString& content)
+int OrcaSpeechTest::reviewTo(int row, int column, const QString& word, const QString& content)
 {
     const int before = presses_;
     reviewFromTheTop();
-    const QRegularExpression rowLine(QStringLiteral("\\brow %1, column 1( |$)").arg(row + 1));
-    QVERIFY2(!pressUntil(QStringLiteral("KP_Page_Up"), [&](const QString& line) {
-                 return rowLine.match(line).hasMatch();
-             }, 20).isNull(),
-             "flat review never reached the row");
+    // The grid's rows are the review lines that hold ten fields' words.
+    int rows = 0;
+    const QString line = pressUntil(QStringLiteral("KP_Page_Up"), [&](const QString& said) {
+        rows += kRowInLine.match(said).hasMatch() && kNoButtonWord.match(said).hasMatch();
+        return rows == row + 1;
+    }, 20);
+    if (line.isNull()) {
+        QTest::qFail("flat review never reached the row", __FILE__, __LINE__);
+        return -1;
+    }
     const int lineKeys = presses_ - before;
-    const QString target = fieldSpoken(content, row, column);
-    if (column > 0)
-        QVERIFY2(!pressUntil(QStringLiteral("KP_Right"), [&](const QString& line) {
-                     return SpokenSession::plain(line) == target;
-                 }, column).isNull(),
-                 qPrintable(QStringLiteral("flat review did not step field by field to ") + target));
-    qInfo("flat review: %d keys to row %d, %d more to column %d", lineKeys, row + 1,
-          presses_ - before - lineKeys, column + 1);
+    // The line begins with the row's first field; each step is one field.
+    for (int c = 1; c <= column; ++c) {
+        const QStringList said = press(QStringLiteral("KP_Right"));
+        const QString heard = said.isEmpty() ? QString() : SpokenSession::plain(said.last());
+        if (!QRegularExpression(QRegularExpression::anchoredPattern(kFieldWord)).match(heard).hasMatch()
+            || (c == column && heard != word)) {
+            QTest::qFail(qPrintable(QStringLiteral("step %1 along row %2 said \"%3\", not %4")
+                                        .arg(c).arg(row + 1).arg(heard, c == column ? word : QStringLiteral("a field"))),
+                         __FILE__, __LINE__);
+            return -1;
+        }
+    }
+    const int steps = presses_ - before - lineKeys;
+    // Orca+KP_5 presents the object under review: the whole name, with its place.
+    const QString place = fieldSpoken(content, row, column);
+    const QStringList said = press(QStringLiteral("Insert+KP_Begin"));
+    if (std::ranges::none_of(said, [&](const QString& each) { return each.startsWith(place); })) {
+        QTest::qFail(qPrintable(QStringLiteral("Orca+KP_5 said [%1], not \"%2\"")
+                                    .arg(said.join(QStringLiteral(" | ")), place)),
+                     __FILE__, __LINE__);
+        return -1;
+    }
+    qInfo("flat review: %d keys to row %d, %d KP_6 to column %d, and Orca+KP_5", lineKeys, row + 1,
+          steps, column + 1);
+    return presses_ - before;
 }
 
 void OrcaSpeechTest::flatReviewClickSelectsAnEmptyField()
 {
     presses_ = 0;
-    reviewTo(row_, column_, QStringLiteral("empty"));
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, column_));
+    QVERIFY(reviewTo(row_, column_, QStringLiteral("empty"), QStringLiteral("empty")) > 0);
+    expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), row_, column_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kRed);
 }
 
@@ -247,7 +294,7 @@ void OrcaSpeechTest::spaceOnADigitButtonWritesIt()
 {
     // "Done" has the focus, "1" is next in the tab order.
     expectButton(QStringLiteral("Tab"), QStringLiteral("1"));
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("1"), row_, column_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("1"), row_, column_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kLime);
     qInfo("keys typed for the first digit: %d", presses_);
 }
@@ -256,36 +303,99 @@ void OrcaSpeechTest::theNextFieldOfTheRowIsOneStepAway()
 {
     presses_ = 0;
     // The review goes on from the field just written, one field a step.
-    const QString target = fieldSpoken(QStringLiteral("empty"), row_, next_);
-    QVERIFY2(!pressUntil(QStringLiteral("KP_Right"), [&](const QString& line) {
-                 return SpokenSession::plain(line) == target;
-             }, next_ - column_).isNull(),
-             qPrintable(QStringLiteral("flat review did not step field by field to ") + target));
+    QString heard;
+    for (int c = column_ + 1; c <= next_; ++c) {
+        const QStringList said = press(QStringLiteral("KP_Right"));
+        heard = said.isEmpty() ? QString() : SpokenSession::plain(said.last());
+    }
+    QCOMPARE(heard, QStringLiteral("empty"));
     QCOMPARE(presses_, next_ - column_);
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
+    expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), row_, next_));
     expectButton(QStringLiteral("Tab"), QStringLiteral("2"));
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("2"), row_, next_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("2"), row_, next_));
     qInfo("keys typed for the next field of the row: %d", presses_);
+}
+
+// The row's line, read at once (KP_8), says each field in a word: the digit the
+// player wrote as it is, each given one as "given" and its digit.
+void OrcaSpeechTest::aReviewLineTellsGivenFromWritten()
+{
+    const QImage shot = game_->shot();
+    QStringList expected;
+    for (int c = 0; c < kColumns; ++c) {
+        const QRgb fill = RealGame::fill(shot, row_, c);
+        expected << (c == column_ ? QStringLiteral("1") : c == next_ ? QStringLiteral("2")
+                     : fill == colour::kYellow ? QStringLiteral("given\\d") : QStringLiteral("empty"));
+    }
+    const QRegularExpression row(QStringLiteral("(?:^| )%1(?: |$)").arg(expected.join(QLatin1Char(' '))));
+    const QStringList said = press(QStringLiteral("KP_Up"));
+    QVERIFY2(std::ranges::any_of(said, [&](const QString& line) { return row.match(line).hasMatch(); }),
+             qPrintable(QStringLiteral("the row's line was [%1], not %2")
+                            .arg(said.join(QStringLiteral(" | ")), row.pattern())));
 }
 
 void OrcaSpeechTest::overwritingClearingAndDeselectingAreSpoken()
 {
     expectButton(QStringLiteral("shift+Tab"), QStringLiteral("1"));
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("1"), row_, next_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("1"), row_, next_));
     // From "1" the tab order runs over "2" to "9" to "Clear".
     QVERIFY(!pressUntil(QStringLiteral("Tab"), [](const QString& line) {
                 return isButton(line, QStringLiteral("Clear"));
             }, 9).isNull());
-    expectSpoken(QStringLiteral("space"), fieldSpoken(QStringLiteral("empty"), row_, next_));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("empty"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
     // The review stands on the cleared field, which is white again: a click
     // selects it once more, and is spoken though Orca's focus is on it already.
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty, selected"), row_, next_));
+    expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kRed);
     // Found again, a click on the red field deselects it.
-    reviewTo(row_, next_, QStringLiteral("empty, selected"));
-    expectClickSpoken(fieldSpoken(QStringLiteral("empty"), row_, next_));
+    QVERIFY(reviewTo(row_, next_, QStringLiteral("empty"), QStringLiteral("empty, selected")) > 0);
+    expectClickSpoken(fieldPresented(QStringLiteral("empty"), row_, next_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, next_), colour::kWhite);
+}
+
+// From the top of the window to a field at the end of a row (or as far along
+// one as an empty field stands), and a digit written into it.
+void OrcaSpeechTest::aFieldAtTheEndOfARowIsWritten()
+{
+    presses_ = 0;
+    QVERIFY(reviewTo(endRow_, endColumn_, QStringLiteral("empty"), QStringLiteral("empty")) > 0);
+    expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), endRow_, endColumn_));
+    // "Clear all" has the focus, "0" is next in the tab order.
+    expectButton(QStringLiteral("Tab"), QStringLiteral("0"));
+    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("0"), endRow_, endColumn_));
+    QCOMPARE(RealGame::fill(game_->shot(), endRow_, endColumn_), colour::kLime);
+    qInfo("keys typed for a digit in row %d, column %d: %d", endRow_ + 1, endColumn_ + 1, presses_);
+}
+
+// Orca's object navigation (Orca 48 and later) starts at the field just written
+// and steps one field a step: back along its row, and on past the last row's
+// end to what follows the grid, never into a hidden row.
+void OrcaSpeechTest::objectNavigationStepsOneFieldAStep()
+{
+    if (SpokenSession::orcaVersion() < 48)
+        QSKIP("Orca 43 has no object navigation");
+    auto field = [](int row, int column) {
+        return QRegularExpression(QStringLiteral("^(?:given \\d|empty|\\d)(?:, selected)?, row %1, column %2( push)? button")
+                                      .arg(row + 1).arg(column + 1));
+    };
+    const int back = endColumn_ > 0 ? endColumn_ - 1 : endColumn_ + 1;
+    const QString left = endColumn_ > 0 ? QStringLiteral("Insert+ctrl+Left") : QStringLiteral("Insert+ctrl+Right");
+    const QStringList said = press(left);
+    QVERIFY2(std::ranges::any_of(said, [&](const QString& line) { return field(endRow_, back).match(line).hasMatch(); }),
+             qPrintable(said.join(QStringLiteral(" | "))));
+    // From the last field of the last shown row, the next object is no field.
+    const int lastRow = 4;
+    presses_ = 0;
+    QString heard;
+    for (int i = 0; i < 60 && !field(lastRow, kColumns - 1).match(heard).hasMatch(); ++i) {
+        const QStringList step = press(QStringLiteral("Insert+ctrl+Right"));
+        heard = step.isEmpty() ? QString() : step.last();
+    }
+    QVERIFY2(field(lastRow, kColumns - 1).match(heard).hasMatch(), qPrintable(heard));
+    const QStringList after = press(QStringLiteral("Insert+ctrl+Right"));
+    QVERIFY2(std::ranges::none_of(after, [](const QString& line) { return line.contains(QLatin1String(", row 6, ")); }),
+             qPrintable(after.join(QStringLiteral(" | "))));
 }
 
 void OrcaSpeechTest::clearAllIsSpoken()
@@ -337,7 +447,7 @@ void OrcaSpeechTest::memosAreReviewedInTheirOrder()
         review << said.last();
     }
     QString text = review.join(QLatin1Char(' '));
-    text.remove(kFieldInLine);
+    text.replace(kRowInLine, QStringLiteral(" "));
     text = text.simplified();
     for (const QString& memo : {kRulesText, kHelpText}) {
         const qsizetype start = text.indexOf(memo.section(QLatin1Char(':'), 0, 0));

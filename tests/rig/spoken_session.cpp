@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -45,6 +46,17 @@ QString SpokenSession::missingComponent()
     if (!QFileInfo(QString::fromLatin1(kGenericModule)).isExecutable())
         return QStringLiteral("no speech-dispatcher generic output module");
     return {};
+}
+
+int SpokenSession::orcaVersion()
+{
+    QProcess orca;
+    orca.setProcessChannelMode(QProcess::SeparateChannels);
+    orca.start(QStringLiteral("orca"), {QStringLiteral("--version")});
+    if (!orca.waitForFinished(20000))
+        return 0;
+    static const QRegularExpression version(QStringLiteral("(\\d+)\\.\\d+"));
+    return version.match(QString::fromUtf8(orca.readAllStandardOutput())).captured(1).toInt();
 }
 
 // speech-dispatcher's generic module runs a command for each message. This one
@@ -180,11 +192,55 @@ QString SpokenSession::plain(const QString& utterance)
     return utterance.endsWith(QLatin1Char('.')) ? utterance.chopped(1) : utterance;
 }
 
+QHash<QString, QString> SpokenSession::keycodes() const
+{
+    // Each key by the first code whose first keysym it is: that code types it
+    // with no modifier held. xdotool would take the first code that has the
+    // keysym at any level, and hold that level's modifiers; xkb-data 2.48 puts
+    // KP_Divide on a level of another key, held with Alt.
+    QHash<QString, QString> codes;
+    QProcess xmodmap;
+    xmodmap.setProcessEnvironment(x_.environment());
+    xmodmap.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
+    if (!xmodmap.waitForFinished(20000) || xmodmap.exitCode() != 0)
+        return codes;
+    static const QRegularExpression entry(QStringLiteral("^keycode\\s+(\\d+)\\s*=\\s*(\\S+)"));
+    for (const QByteArray& line : xmodmap.readAllStandardOutput().split('\n')) {
+        const QRegularExpressionMatch match = entry.match(QString::fromLatin1(line));
+        if (match.hasMatch() && !codes.contains(match.captured(2)))
+            codes.insert(match.captured(2), match.captured(1));
+    }
+    return codes;
+}
+
 bool SpokenSession::type(const QStringList& keys)
 {
+    // xdotool's names for modifiers, as the tests write them, and the keypad's
+    // second names for the keysyms that the keymap lists by their first.
+    static const QHash<QString, QString> kAliases{{QStringLiteral("alt"), QStringLiteral("Alt_L")},
+                                                  {QStringLiteral("shift"), QStringLiteral("Shift_L")},
+                                                  {QStringLiteral("ctrl"), QStringLiteral("Control_L")},
+                                                  {QStringLiteral("KP_Page_Up"), QStringLiteral("KP_Prior")},
+                                                  {QStringLiteral("KP_Page_Down"), QStringLiteral("KP_Next")}};
+    if (keycodes_.isEmpty())
+        keycodes_ = keycodes();
+    QStringList codes;
+    for (const QString& key : keys) {
+        QStringList chord;
+        for (const QString& name : key.split(QLatin1Char('+'))) {
+            const QString code = keycodes_.value(kAliases.value(name, name));
+            if (code.isEmpty()) {
+                qWarning("no key types %s on this keymap", qPrintable(name));
+                return false;
+            }
+            chord << code;
+        }
+        codes << chord.join(QLatin1Char('+'));
+    }
+    // xdotool takes a number for the key of that code, as it is.
     return x_.runTool(QStringLiteral("xdotool"),
                       QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")}
-                          + keys);
+                          + codes);
 }
 
 QString SpokenSession::waitFor(qsizetype from, const std::function<bool(const QString&)>& condition,

@@ -11,6 +11,7 @@
 #include "accessibility_bus.h"
 #include "x_session.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,8 @@ public:
 
     // What is missing for a screen reader on this machine, or an empty string.
     static QString missingComponent();
+    // Orca's major version ("43.1", "Orca version 48.1, ..."), or 0 if it does not say.
+    static int orcaVersion();
     // Starts the buses, the speech server and Orca, and waits until Orca has
     // spoken. Returns an empty string or what went wrong.
     QString start();
@@ -35,7 +38,8 @@ public:
     // An utterance without the full stop Orca puts after an object it presents.
     static QString plain(const QString& utterance);
     // Sends keys by their X names through the X server, as typed; "Insert+KP_Home"
-    // holds Orca's modifier.
+    // holds Orca's modifier. Each goes as the code of the key that types it
+    // unmodified on the server's keymap, so no keymap adds a modifier to it.
     bool type(const QStringList& keys);
     // Waits until an utterance after the first `from` ones satisfies the condition;
     // returns it, or a null string when none came in time.
@@ -48,6 +52,8 @@ public:
 
 private:
     QString writeSpeechConfig();
+    // Each keysym of the server's keymap, by its name, to the key code that types it.
+    QHash<QString, QString> keycodes() const;
     QString writeOrcaSettings();
 
     XSession& x_;
@@ -56,4 +62,5 @@ private:
     AccessibilityBus bus_;
     QProcess speechServer_;
     QProcess orca_;
+    QHash<QString, QString> keycodes_;
 };

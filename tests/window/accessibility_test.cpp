@@ -6,6 +6,7 @@
 // press action of a field, and the change events that keep a reader up to date.
 #include "shared/play_scripts.h"
 #include "shared/quenlo_test_access.h"
+#include "window/accessibility/grid_list.h"
 #include "window/accessibility/memo_accessibility.h"
 #include "window/board/field_colours.h"
 #include "window/mainwindow/control_lookup.h"
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <typeinfo>
 
 // The offscreen platform keeps accessibility off, and Qt sends no change events
 // while it is off; the test switches it on as a screen reader would.
@@ -216,6 +219,8 @@ private slots:
     void otherControlsKeepTheirNames();
     void gridIsAListOfItsFields_data();
     void gridIsAListOfItsFields();
+    void readerIsToldOfRowsThatComeAndGo();
+    void onlyTheGridsClientAreaIsTheGames();
     void memoLinesOfALargeText();
 };
 
@@ -258,6 +263,21 @@ void AccessibilityTest::fieldNamesFollowPlay()
         const QRegularExpression expected = expectedName(f, content, game.text(f)->text());
         QVERIFY2(expected.match(name).hasMatch(),
                  qPrintable(QStringLiteral("\"%1\" does not match %2").arg(name, expected.pattern())));
+
+        // What a reader's review says on the field: one word, which tells an
+        // empty field, a given digit and a written one apart.
+        const QString word = shown.fill == Fill::Yellow  ? QStringLiteral("given") + digit
+                             : shown.fill == Fill::Fresh ? QStringLiteral("(givenD|empty)")
+                                                         : shownText;
+        QAccessibleTextInterface* review = game.field(f)->textInterface();
+        QVERIFY(review);
+        const QString read = review->text(0, review->characterCount());
+        const QRegularExpression expectedWord(QRegularExpression::anchoredPattern(
+            QString(word).replace('D', QRegularExpression::escape(game.text(f)->text()))));
+        QVERIFY2(expectedWord.match(read).hasMatch(),
+                 qPrintable(QStringLiteral("\"%1\" does not match %2").arg(read, expectedWord.pattern())));
+        QCOMPARE(review->characterRect(0), game.field(f)->rect());
+        QCOMPARE(review->offsetAtPoint(game.field(f)->rect().center()), 0);
     };
     expect(a, script.a);
     expect(b, script.b);
@@ -550,39 +570,51 @@ void AccessibilityTest::gridIsAListOfItsFields_data()
     QTest::newRow("at start") << "" << 5;
     QTest::newRow("4 rows") << "N4" << 4;
     QTest::newRow("6 rows") << "N6" << 6;
+    QTest::newRow("6 rows, then 4") << "N6 N4" << 4;
+    QTest::newRow("4 rows, then 6") << "N4 N6" << 6;
+    QTest::newRow("4 rows, then 5") << "N4 N5" << 5;
 }
 
-// The fields are the items of one list, row after row, which stands in the
-// client area in their place: each field's place in the list gives its row and
-// column, and the list covers the rows in use.
+// The fields of the rows in use are the items of one list, row after row, which
+// stands in the client area in their place: each field's place in the list gives
+// its row and column. A hidden row has no object in the tree, neither its fields
+// nor its squares, and the tree follows each New.
 void AccessibilityTest::gridIsAListOfItsFields()
 {
     QFETCH(QString, script);
     QFETCH(int, rows);
     const Game game;
+    // Read once before the script, as a reader does, so that what follows reads
+    // the tree as it is kept after each change.
+    QAccessibleInterface* client0 = Game::of(game.w->centralWidget());
+    QCOMPARE(game.field({0, 0})->parent()->childCount(), 5 * kColumns);
+    QVERIFY(client0->childCount() > 0);
     play(game, script, {});
 
     QAccessibleInterface* list = game.field({0, 0})->parent();
     QVERIFY(list);
     QCOMPARE(list->role(), QAccessible::List);
     QVERIFY(!list->state().invisible);
-    QCOMPARE(list->childCount(), kMaxRows * kColumns);
+    QCOMPARE(list->childCount(), rows * kColumns);
     QRect shown;
     for (int r = 0; r < kMaxRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const Field f{r, c};
             QAccessibleInterface* item = game.field(f);
-            QCOMPARE(item->role(), QAccessible::ListItem);
-            QCOMPARE(item->parent(), list);
-            QCOMPARE(list->indexOfChild(item), r * kColumns + c);
-            QCOMPARE(list->child(r * kColumns + c), item);
-            const QRect box = item->rect();
+            QCOMPARE(item->role(), QAccessible::Button);
             if (r < rows) {
+                QCOMPARE(item->parent(), list);
+                QCOMPARE(list->indexOfChild(item), r * kColumns + c);
+                QCOMPARE(list->child(r * kColumns + c), item);
+                const QRect box = item->rect();
                 QCOMPARE(list->childAt(box.center().x(), box.center().y()), item);
                 shown |= box;
+            } else {
+                QCOMPARE(list->indexOfChild(item), -1);
             }
         }
     }
+    QVERIFY(!list->child(rows * kColumns));
     QCOMPARE(list->rect(), shown);
 
     // In the client area the list stands once, where the first field stood, and
@@ -599,18 +631,96 @@ void AccessibilityTest::gridIsAListOfItsFields()
         QVERIFY(child);
         QCOMPARE(client->indexOfChild(child), i);
         QCOMPARE(child->parent(), client);
-        QVERIFY(child->role() != QAccessible::ListItem);
+        QVERIFY(!gridListOf(child->object()));
         lists += child == list;
         children << child->object();
     }
     QCOMPARE(lists, 1);
     constexpr int kFields = kMaxRows * kColumns;
+    const int hiddenSquares = (kMaxRows - rows) * kColumns;
     QCOMPARE(children.size(), game.w->centralWidget()->findChildren<QWidget*>(
                                   QString(), Qt::FindDirectChildrenOnly).size()
-                                  - kFields + 1);
+                                  - kFields + 1 - hiddenSquares);
+    for (int r = 0; r < kMaxRows; ++r)
+        QCOMPARE(children.contains(game.square({r, 0})), r < rows);
     QVERIFY(children.indexOf(list->object()) == children.indexOf(game.square({0, 0})) + 1);
     const QRect field = game.field({1, 1})->rect();
     QCOMPARE(client->childAt(field.center().x(), field.center().y()), list);
+}
+
+// Each New that hides or shows rows tells the reader of every field and square
+// that leaves or joins the tree, each joining one already in its place.
+void AccessibilityTest::readerIsToldOfRowsThatComeAndGo()
+{
+    const Game game;
+    struct Change {
+        QObject* object;
+        bool joined;
+        int index; // in its parent, when it joined
+    };
+    static QList<Change> changes;
+    changes.clear();
+    auto record = [](QAccessibleEvent* event) {
+        const QAccessible::Event kind = event->type();
+        if (kind != QAccessible::ObjectCreated && kind != QAccessible::ObjectDestroyed)
+            return;
+        QAccessibleInterface* object = event->accessibleInterface();
+        QAccessibleInterface* parent = object ? object->parent() : nullptr;
+        changes.append({event->object(), kind == QAccessible::ObjectCreated,
+                        parent ? parent->indexOfChild(object) : -2});
+    };
+    auto rowsOf = [&](bool joined) {
+        QList<int> rows;
+        for (const Change& change : changes) {
+            if (change.joined != joined)
+                continue;
+            for (int r = 0; r < kMaxRows; ++r)
+                for (int c = 0; c < kColumns; ++c)
+                    if (change.object == game.text({r, c}) || change.object == game.square({r, c})) {
+                        // A row that joins is in the tree as it is told of.
+                        rows << (joined && change.index < 0 ? -1 : r);
+                    }
+        }
+        std::ranges::sort(rows);
+        return rows;
+    };
+    // Each row's ten fields and ten squares.
+    auto twice = [](std::initializer_list<int> rows) {
+        constexpr qsizetype kObjectsOfARow = 2 * qsizetype{kColumns};
+        QList<int> each;
+        for (int r : rows)
+            each << QList<int>(kObjectsOfARow, r);
+        return each;
+    };
+
+    playListened(game, "N4", {}, record);
+    QCOMPARE(rowsOf(false), twice({4}));
+    QCOMPARE(rowsOf(true), QList<int>{});
+    changes.clear();
+    playListened(game, "N6", {}, record);
+    QCOMPARE(rowsOf(true), twice({4, 5}));
+    QCOMPARE(rowsOf(false), QList<int>{});
+    changes.clear();
+    playListened(game, "N6", {}, record);
+    QCOMPARE(rowsOf(true), QList<int>{});
+    QCOMPARE(rowsOf(false), QList<int>{});
+}
+
+// The grid's accessibility answers for the window's own client area only: any
+// other plain widget, even one that holds texts as the client area does, is
+// left to Qt.
+void AccessibilityTest::onlyTheGridsClientAreaIsTheGames()
+{
+    const Game game;
+    QWidget plain;
+    new TStaticText(&plain);
+    QVERIFY(!gridListFactory(QStringLiteral("QWidget"), &plain));
+    QVERIFY(!gridListFactory(QStringLiteral("QWidget"), game.w->centralWidget()));
+    const QAccessibleInterface& plainInterface = *Game::of(&plain);
+    const QAccessibleInterface& clientInterface = *Game::of(game.w->centralWidget());
+    // Whatever Qt makes for a plain widget (its class varies between releases),
+    // it is not what the game makes for its client area.
+    QVERIFY(typeid(plainInterface) != typeid(clientInterface));
 }
 
 // A reader's line at an offset of a memo is found in time that does not grow with

@@ -52,13 +52,32 @@ public:
         QAccessible::updateAccessibility(&event);
     }
 
+    // What a reader's review of a row says of the field, in one word: the review
+    // steps word by word, and a field is one step. It tells an empty field, a
+    // given digit and a written one apart, in the words of its name run
+    // together ("given7"); the name says the rest.
+    QString word() const
+    {
+        const QString digit = text_->text();
+        QString word = digit.isEmpty()                         ? texts::emptyContent()
+                       : state() == puzzle::FieldState::Given ? texts::givenContent(digit)
+                                                             : digit;
+        word.removeIf([](QChar c) { return c.isSpace(); });
+        return word;
+    }
+
 private:
+    puzzle::FieldState state() const
+    {
+        return fieldOf(square_ ? square_->brushColor() : QColor(), text_->text()).state;
+    }
+
     QString content() const
     {
         const QString digit = text_->text();
         QString shown = digit.isEmpty() ? texts::emptyContent() : digit;
         using puzzle::FieldState;
-        const FieldState state = fieldOf(square_ ? square_->brushColor() : QColor(), digit).state;
+        const FieldState state = this->state();
         if (state == FieldState::Given)
             return texts::givenContent(digit);
         if (state == FieldState::Selected)
@@ -80,18 +99,24 @@ TextDescription* descriptionOf(const QObject* text)
 
 // Every TStaticText: a field, a sum or a plain caption. The description is looked
 // up on each question, so an interface made before it was attached still answers.
-class StaticTextAccessible : public QAccessibleWidget {
+// A field has a text besides its name, its review word, for a reader's review
+// reads an object's text where it has one, word by word, and its name only
+// where it has none: the name stays whole for what the reader presents (a move,
+// the object under review), and the review steps one field a step.
+class StaticTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit StaticTextAccessible(TStaticText* text)
         : QAccessibleWidget(text, QAccessible::StaticText)
     {
     }
 
-    // A field is an item, not a button or a label: a screen reader's flat review
-    // splits those into words, and steps over an item's name in one go.
+    // A field is a button of the grid's list, as a click on it is its one use:
+    // a reader presents a button by its name (an item or a label it would
+    // present by its text, the review word alone), and its review reads the
+    // button's text.
     QAccessible::Role role() const override
     {
-        return isField() ? QAccessible::ListItem : QAccessible::StaticText;
+        return isField() ? QAccessible::Button : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
@@ -128,7 +153,53 @@ public:
         return list ? list : QAccessibleWidget::parent();
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && isField())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The review word, read only, with neither caret nor selection; each of its
+    // characters covers the whole field, where the reader finds the word.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return reviewWord().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(reviewWord().size()); }
+    QRect characterRect(int offset) const override
+    {
+        return offset >= 0 && offset < characterCount() ? rect() : QRect();
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return rect().contains(point) && characterCount() > 0 ? 0 : -1;
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset >= 0 && offset < characterCount() ? 0 : -1;
+        *endOffset = *startOffset < 0 ? -1 : characterCount();
+        return {};
+    }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+
 private:
+    QString reviewWord() const
+    {
+        const TextDescription* description = descriptionOf(widget());
+        return description && description->isField() ? description->word() : QString();
+    }
+
     TStaticText* staticText() const { return static_cast<TStaticText*>(widget()); }
     bool isField() const
     {
@@ -232,7 +303,7 @@ private:
         last_ = object;
     }
 
-    QWidget* window_;
+    [[maybe_unused]] QWidget* window_; // the announcer, where Qt has announcements
 #if !QUENLO_HAS_ANNOUNCEMENTS
     std::array<Herald*, 2> heralds_;
 #endif
@@ -267,10 +338,10 @@ void installFactoryOnce()
 
 } // namespace
 
-void describeField(TStaticText* text, const TShape* square, int row, int column)
+void describeField(TStaticText* text, TShape* square, int row, int column)
 {
     installFactoryOnce();
-    addToGridList(text, row, column);
+    addToGridList(text, square, row, column);
     auto* description = new TextDescription(text, square, row, column);
     QObject::connect(text, &TStaticText::textChanged, description, &TextDescription::announce);
     QObject::connect(square, &TShape::brushColorChanged, description, &TextDescription::announce);

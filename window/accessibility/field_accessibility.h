@@ -19,10 +19,12 @@ class TStaticText;
 // "CONTENT, row R, column C" (R and C from 1): what it shows first, so that a
 // player stepping along a row hears it at once, and where it is after, so that
 // it still says so when read alone. CONTENT follows the fill of its square and
-// its digit. It is item R x 10 + C of the grid's list, which stands in the
-// text's parent in place of the fields. Its press action is a left click on
-// it, refused while it is hidden.
-void describeField(TStaticText* text, const TShape* square, int row, int column);
+// its digit. Its text, which a reader's review of a row reads, is one word: its
+// digit, "empty", or "given7" for a given 7. It is item R x 10 + C of the
+// grid's list, which stands in the text's parent (a GridClientArea) in place
+// of the fields; a field of a hidden row is in no list. Its press action is a
+// left click on it, refused while it is hidden.
+void describeField(TStaticText* text, TShape* square, int row, int column);
 // The sum under column `column` (from 0) is spoken as "Column C sum: N".
 void describeSum(TStaticText* text, int column);
 

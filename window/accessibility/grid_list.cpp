@@ -5,10 +5,12 @@
 #include "window/accessibility/grid_list.h"
 
 #include "puzzle/grid.h"
+#include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -21,52 +23,122 @@ namespace {
 
 // The fields of one window's grid, row after row, as the list a screen reader
 // is given them in. It is a plain object beside the controls, not a widget, so
-// the window keeps its controls directly on the client area.
+// the window keeps its controls directly on the client area. It watches the
+// client area's children and the grid's squares and texts being hidden and
+// shown, so that what a reader is given is built again only after a change
+// (a reader's walk of the tree asks for every child of every object), and it
+// tells the reader of each object of the grid that comes or goes.
 class FieldList : public QObject {
     Q_OBJECT
 public:
-    explicit FieldList(QWidget* client) : QObject(client) {}
+    explicit FieldList(GridClientArea* client) : QObject(client) { client->installEventFilter(this); }
 
     static FieldList* of(const QObject* client)
     {
         return client ? client->findChild<FieldList*>(QString(), Qt::FindDirectChildrenOnly)
                       : nullptr;
     }
-    static FieldList* made(QWidget* client)
+    static FieldList* made(GridClientArea* client)
     {
         FieldList* list = of(client);
         return list ? list : new FieldList(client);
     }
 
-    void add(TStaticText* text, int row, int column)
+    void add(TStaticText* text, TShape* square, int row, int column)
     {
         const auto at = static_cast<std::size_t>(row * puzzle::kColumns + column);
         if (at >= fields_.size())
             fields_.resize(at + 1);
         fields_[at] = text;
+        grid_.push_back(square);
+        grid_.push_back(text);
+        text->installEventFilter(this);
+        square->installEventFilter(this);
+        connect(text, &QObject::destroyed, this, &FieldList::changed);
+        changed();
     }
-    int count() const { return static_cast<int>(fields_.size()); }
+
+    // The fields of the rows in use, row after row.
+    const std::vector<TStaticText*>& shown() const
+    {
+        if (shownAt_ != revision_) {
+            shown_.clear();
+            for (const QPointer<TStaticText>& field : fields_)
+                if (field && !field->isHidden())
+                    shown_.push_back(field.data());
+            shownAt_ = revision_;
+        }
+        return shown_;
+    }
+    int count() const { return static_cast<int>(shown().size()); }
     TStaticText* at(int index) const
     {
-        return index >= 0 && index < count() ? fields_[static_cast<std::size_t>(index)].data()
-                                              : nullptr;
+        return index >= 0 && index < count() ? shown()[static_cast<std::size_t>(index)] : nullptr;
     }
     int indexOf(const QObject* text) const
     {
-        const auto found = std::ranges::find(fields_, text);
-        return found == fields_.end() ? -1 : static_cast<int>(found - fields_.begin());
+        const auto found = std::ranges::find(shown(), text);
+        return found == shown().end() ? -1 : static_cast<int>(found - shown().begin());
+    }
+    // Whether the object is one of the grid's fields, in use or not.
+    bool holds(const QObject* text) const { return std::ranges::find(fields_, text) != fields_.end(); }
+    // Whether the object is a field or square of a hidden row.
+    bool hides(const QObject* object) const
+    {
+        return object && object->isWidgetType() && std::ranges::find(grid_, object) != grid_.end()
+            && static_cast<const QWidget*>(object)->isHidden();
     }
     QWidget* client() const { return static_cast<QWidget*>(parent()); }
+    // Counts the changes of what the client area gives a reader.
+    int revision() const { return revision_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            if (watched == parent())
+                changed();
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (watched != parent()) {
+                changed();
+                tellReader(watched, event->type() == QEvent::ShowToParent ? QAccessible::ObjectCreated
+                                                                          : QAccessible::ObjectDestroyed);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
 
 private:
+    void changed() { ++revision_; }
+
+    // A reader keeps its own copy of the tree, which it mends on these events.
+    static void tellReader(QObject* object, QAccessible::Event kind)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent event(object, kind);
+        QAccessible::updateAccessibility(&event);
+    }
+
     std::vector<QPointer<TStaticText>> fields_;
+    std::vector<const QObject*> grid_; // every square and text of the grid, compared only
+    int revision_ = 0;
+    mutable std::vector<TStaticText*> shown_;
+    mutable int shownAt_ = -1;
 };
 
 // The list that holds the field, or null for anything that is no field.
 FieldList* listOf(const QObject* field)
 {
     FieldList* list = field ? FieldList::of(field->parent()) : nullptr;
-    return list && list->indexOf(field) >= 0 ? list : nullptr;
+    return list && list->holds(field) ? list : nullptr;
 }
 
 QAccessibleInterface* interfaceOf(QObject* object)
@@ -98,8 +170,8 @@ public:
     QRect rect() const override
     {
         QRect box;
-        for (int i = 0; i < childCount(); ++i)
-            if (const TStaticText* field = list()->at(i); field && field->isVisible())
+        for (const TStaticText* field : list()->shown())
+            if (field->isVisible())
                 box |= QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
         return box;
     }
@@ -113,10 +185,10 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (int i = 0; i < childCount(); ++i)
-            if (const TStaticText* field = list()->at(i); field && field->isVisible()
+        for (TStaticText* field : list()->shown())
+            if (field->isVisible()
                 && QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y))
-                return child(i);
+                return interfaceOf(field);
         return nullptr;
     }
 
@@ -124,16 +196,17 @@ private:
     FieldList* list() const { return static_cast<FieldList*>(object()); }
 };
 
-// A plain widget, as Qt presents it, but for a client area that holds the
-// grid: there its fields give way to their list, where the first field stood.
+// The client area as Qt presents a plain widget, but with the grid's list
+// where the first field stood and no field beside it, and nothing of a hidden
+// row. Its children are gathered again only after the list saw a change.
 class ClientAccessible : public QAccessibleWidget {
 public:
-    explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client) {}
+    explicit ClientAccessible(GridClientArea* client) : QAccessibleWidget(client) {}
 
     int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const QList<QAccessibleInterface*> all = children();
+        const QList<QAccessibleInterface*>& all = children();
         return index >= 0 && index < all.size() ? all[index] : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -148,26 +221,37 @@ public:
     }
 
 private:
-    QList<QAccessibleInterface*> children() const
+    const QList<QAccessibleInterface*>& children() const
     {
-        QList<QAccessibleInterface*> all;
         FieldList* list = FieldList::of(widget());
-        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+        const int revision = list ? list->revision() : -1;
+        if (revision == builtAt_ && revision >= 0)
+            return children_;
+        children_.clear();
+        const int count = QAccessibleWidget::childCount();
+        for (int i = 0; i < count; ++i) {
             QAccessibleInterface* each = QAccessibleWidget::child(i);
-            if (!list || !each || list->indexOf(each->object()) < 0)
-                all << each;
-            else if (list->indexOf(each->object()) == 0)
-                all << interfaceOf(list);
+            QObject* object = each ? each->object() : nullptr;
+            if (!list || !object || !(list->holds(object) || list->hides(object)))
+                children_ << each;
+            else if (list->indexOf(object) == 0)
+                children_ << interfaceOf(list);
         }
-        return all;
+        builtAt_ = revision;
+        return children_;
     }
+
+    mutable QList<QAccessibleInterface*> children_;
+    mutable int builtAt_ = -1;
 };
 
 } // namespace
 
-void addToGridList(TStaticText* field, int row, int column)
+void addToGridList(TStaticText* field, TShape* square, int row, int column)
 {
-    FieldList::made(field->parentWidget())->add(field, row, column);
+    auto* client = qobject_cast<GridClientArea*>(field->parentWidget());
+    Q_ASSERT(client && square->parentWidget() == client);
+    FieldList::made(client)->add(field, square, row, column);
 }
 
 QAccessibleInterface* gridListOf(QObject* field)
@@ -182,9 +266,10 @@ QAccessibleInterface* gridListFactory(const QString& className, QObject* object)
         auto* list = qobject_cast<FieldList*>(object);
         return list ? new FieldListAccessible(list) : nullptr;
     }
-    // A plain widget of its own class, not one of a class derived from it.
-    if (object && object->metaObject() == &QWidget::staticMetaObject)
-        return new ClientAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String(GridClientArea::staticMetaObject.className())) {
+        auto* client = qobject_cast<GridClientArea*>(object);
+        return client ? new ClientAccessible(client) : nullptr;
+    }
     return nullptr;
 }
 

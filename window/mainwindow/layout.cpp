@@ -5,6 +5,7 @@
 // The window's fixed layout: every control with its place, font, colour and text.
 // Positions are pixels in the client area below the menu bar.
 #include "window/accessibility/field_accessibility.h"
+#include "window/accessibility/grid_list.h"
 #include "window/accessibility/memo_accessibility.h"
 #include "window/board/field_colours.h"
 #include "window/mainwindow/control_lookup.h"
@@ -113,7 +114,7 @@ void TfQuenlo::buildLayout()
                    | Qt::WindowCloseButtonHint);
     setFont(pixelFont(font(), layout::kFontPixels, false));
 
-    auto* client = new QWidget(this);
+    auto* client = new GridClientArea(this);
     client->setObjectName("client");
     setCentralWidget(client);
     buildMenu();
