@@ -60,6 +60,7 @@ PACKAGES += orca speech-dispatcher
 PACKAGES += valgrind
 # The languages test: Qt's own catalogues, which the game loads beside its own.
 PACKAGES += qt6-translations-l10n
+PACKAGES += fonts-noto-cjk # the fit test: the CJK font a Chinese or Japanese desktop draws with
 
 # What test-debian13 needs on the host besides.
 DEBOOTSTRAP_PACKAGES := debootstrap \

@@ -144,6 +144,8 @@ private slots:
     void argumentsStandInEveryLanguage();
     void languageFromThePreferences_data();
     void languageFromThePreferences();
+    void regionalCatalogues_data();
+    void regionalCatalogues();
     void qtsOwnTextsInTheSameLanguage_data();
     void qtsOwnTextsInTheSameLanguage();
 };
@@ -257,11 +259,48 @@ void LanguageFitTest::languageFromThePreferences_data()
     QTest::newRow("C with a codeset") << QStringList{"C.UTF-8"} << "en" << "Done";
     QTest::newRow("British English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                                     << "Done";
-    QTest::newRow("untranslated before French") << QStringList{"pt-BR", "fr-FR"} << "fr"
+    QTest::newRow("untranslated before French") << QStringList{"sv-SE", "fr-FR"} << "fr"
                                                 << "Terminé";
-    QTest::newRow("only untranslated") << QStringList{"pt-BR", "ja"} << "en" << "Done";
+    QTest::newRow("only untranslated") << QStringList{"sv-SE", "fi"} << "en" << "Done";
     QTest::newRow("unknown name before Spanish") << QStringList{"xx", "es"} << "es" << "Hecho";
     QTest::newRow("none") << QStringList{} << "en" << "Done";
+}
+
+// The languages whose catalogue is named by its region too, and the regions
+// and scripts that read it or do not. Only the code is compared: these rows
+// hold whether or not the catalogues are built yet.
+void LanguageFitTest::regionalCatalogues_data()
+{
+    QTest::addColumn<QStringList>("preferences");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Brazilian, underscored") << QStringList{"pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR";
+    QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("mainland Chinese") << QStringList{"zh-CN"} << "zh_CN";
+    QTest::newRow("Singapore Chinese") << QStringList{"zh_SG"} << "zh_CN";
+    QTest::newRow("simplified script") << QStringList{"zh-Hans"} << "zh_CN";
+    QTest::newRow("simplified in Hong Kong") << QStringList{"zh-Hans-HK"} << "zh_CN";
+    QTest::newRow("Taiwan Chinese") << QStringList{"zh-TW"} << "en";
+    QTest::newRow("Hong Kong Chinese") << QStringList{"zh_HK"} << "en";
+    QTest::newRow("traditional script") << QStringList{"zh-Hant"} << "en";
+    QTest::newRow("traditional before German") << QStringList{"zh-TW", "de-DE"} << "de";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja";
+    QTest::newRow("Russian") << QStringList{"ru-RU"} << "ru";
+    QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "uk";
+    QTest::newRow("Belgian Dutch") << QStringList{"nl-BE"} << "nl";
+    QTest::newRow("Swiss Italian") << QStringList{"it-CH"} << "it";
+    QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
+}
+
+void LanguageFitTest::regionalCatalogues()
+{
+    QFETCH(QStringList, preferences);
+    QFETCH(QString, language);
+    if (language != QLatin1String("en") && language != QLatin1String("de")
+        && !texts::translatedLanguages().contains(language))
+        QSKIP("this build has no such catalogue yet");
+    QCOMPARE(texts::installTranslations(preferences), language);
 }
 
 // Whatever was installed before is replaced: German first, then the preferences.
