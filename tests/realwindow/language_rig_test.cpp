@@ -132,7 +132,7 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
     } else if (language == QLatin1String("de")) {
         QCOMPARE(texts::doneButton(), QStringLiteral("Fertig"));
         QCOMPARE(texts::failedVerdict(),
-                 QStringLiteral("Leider sind Ihre Zahlen keine gültige Lösung dieses Quenlo-Rätsels."));
+                 QStringLiteral("Leider sind Ihre Ziffern keine gültige Lösung dieses Quenlo-Rätsels."));
     } else {
         QVERIFY(texts::doneButton() != QLatin1String("Done"));
     }
