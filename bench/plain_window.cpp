@@ -70,7 +70,7 @@ QStringList plainTexts(const char* path)
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", path);
-    const QStringList read =
+    QStringList read =
         QString::fromUtf8(file.readAll()).split(QLatin1Char(kPlainTextEnd), Qt::SkipEmptyParts);
     if (read.size() != kPlainTextCount)
         qFatal("%s holds %d texts, not %d", path, int(read.size()), int(kPlainTextCount));

@@ -160,10 +160,10 @@ std::optional<double> countInstructions(XSession& x, const QString& valgrind,
     game.setScale(scale);
     game.setEnvironment(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     setLocale(game, language);
-    const QString problem = game.start(QStringList{QStringLiteral("--tool=callgrind"),
-                                                   QStringLiteral("--callgrind-out-file=") + out,
-                                                   program}
-                                       + arguments);
+    QStringList command{QStringLiteral("--tool=callgrind"),
+                        QStringLiteral("--callgrind-out-file=") + out, program};
+    command << arguments;
+    const QString problem = game.start(command);
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "%s under callgrind: %s\n", qPrintable(program), qPrintable(problem));
         return std::nullopt;

@@ -79,7 +79,7 @@ QString installTranslations(const QStringList& languages)
         // A name Qt does not know gives the C locale: on to the next preference.
         if (locale.language() == QLocale::C)
             continue;
-        const QString code = catalogueCode(locale);
+        QString code = catalogueCode(locale);
         if (code.isEmpty() || !gameCatalogue().load(kPrefix + code, kCatalogues))
             continue;
         QCoreApplication::installTranslator(&gameCatalogue());
