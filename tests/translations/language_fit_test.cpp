@@ -18,6 +18,7 @@
 #include "window/widgets/tmemo.h"
 
 #include <QApplication>
+#include <QtGui/private/qfont_p.h>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMenuBar>
@@ -25,7 +26,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 
@@ -122,16 +126,32 @@ bool breaksBetweenCharacters(const QString& language)
     return language == QLatin1String("zh_CN") || language == QLatin1String("ja");
 }
 
-// The font a desktop of the language draws its texts in, where it is not the
-// one the test platform gives: fontconfig's sans-serif for Chinese and
-// Japanese on a Debian desktop with fonts-noto-cjk.
-QString desktopFamily(const QString& language)
+// The font a desktop of the language draws the characters in that the window's
+// own font lacks: for Chinese and Japanese on a Debian desktop with
+// fonts-noto-cjk, the CJK font fontconfig gives the language. Named here so
+// that the result does not hang on which other CJK fonts a machine has.
+QString fallbackFamily(const QString& language)
 {
     if (language == QLatin1String("zh_CN"))
         return QStringLiteral("Noto Sans CJK SC");
     if (language == QLatin1String("ja"))
         return QStringLiteral("Noto Sans CJK JP");
     return {};
+}
+
+// The fonts Qt draws a text in at that font.
+QStringList drawingFamilies(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (!families.contains(run.rawFont().familyName()))
+            families << run.rawFont().familyName();
+    families.sort();
+    return families;
 }
 
 // Every drawn line of a memo, by where it starts.
@@ -185,8 +205,9 @@ void checkMemo(TMemo& memo, const QString& language, FitReport& report)
         if (breaksInsideAWord(text, line.end, language))
             report.problems << QStringLiteral("%1: \"%2\" breaks a word").arg(memo.objectName(), shown);
     }
-    // From the viewport's corner: the margins the memo keeps count too.
-    const QSizeF needed(used.right() + 1, used.bottom() + 1);
+    // From the viewport's corner, and the document's margin below the last line.
+    const qreal margin = memo.document()->documentMargin();
+    const QSizeF needed(used.right() + 1 + margin, used.bottom() + 1 + margin);
     report.fits << Fit{memo.objectName(), text.left(24).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral("…"), needed,
                        viewport.size(), true};
 }
@@ -242,6 +263,10 @@ void LanguageFitTest::cleanup()
 {
     texts::installTranslations({});
     QApplication::setFont(platformFont);
+    // Qt keeps the fonts it loaded, with the fallback it found for a script,
+    // by the first family alone: without this, Chinese would be drawn in the
+    // Japanese font that an earlier row put first in line.
+    QFontCache::instance()->clear();
 }
 
 // The build embeds them; the tests below take every language it embeds.
@@ -266,12 +291,15 @@ void LanguageFitTest::everyTextFits()
     QFETCH(QString, language);
     QFETCH(int, rows);
     QCOMPARE(texts::installTranslations({language}), language);
-    const QString family = desktopFamily(language);
-    if (!family.isEmpty()) {
-        QVERIFY2(QFontDatabase::hasFamily(family),
-                 qPrintable(family + QStringLiteral(" is not installed (Debian's fonts-noto-cjk)")));
+    // As a desktop of the language draws: the window's font first, the CJK
+    // font for the characters it lacks. Its lines are taller than the window
+    // font's, and the memos must hold them.
+    const QString fallback = fallbackFamily(language);
+    if (!fallback.isEmpty()) {
+        QVERIFY2(QFontDatabase::hasFamily(fallback),
+                 qPrintable(fallback + QStringLiteral(" is not installed (Debian's fonts-noto-cjk)")));
         QFont desktop = QApplication::font();
-        desktop.setFamilies({family});
+        desktop.setFamilies({QFontInfo(desktop).family(), fallback});
         QApplication::setFont(desktop);
     }
     const TestWindow w;
@@ -281,9 +309,9 @@ void LanguageFitTest::everyTextFits()
     size[rows - 4]->trigger();
     w->mPuzzleNew->trigger();
     QCOMPARE(QuenloTestAccess::rows(*w), rows);
-    const QString drawnIn = QFontInfo(w->edHelp->font()).family();
-    if (!family.isEmpty())
-        QCOMPARE(drawnIn, family);
+    const QStringList drawnIn = drawingFamilies(w->edHelp->font(), w->edHelp->toPlainText());
+    if (!fallback.isEmpty())
+        QVERIFY2(drawnIn.contains(fallback), qPrintable(drawnIn.join(QStringLiteral(", "))));
 
     FitReport report;
     const QList<QPushButton*> buttons = w->centralWidget()->findChildren<QPushButton*>();
@@ -310,7 +338,8 @@ void LanguageFitTest::everyTextFits()
 
     // The closing line of each language's run: how close its texts come.
     qInfo("%s, %d rows, at %.2fx in %s: tightest %s", qPrintable(language), rows,
-          w->devicePixelRatioF(), qPrintable(drawnIn), qPrintable(report.tightest().toString()));
+          w->devicePixelRatioF(), qPrintable(drawnIn.join(QStringLiteral(" + "))),
+          qPrintable(report.tightest().toString()));
     QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
     // The window shows the texts of its language.
     QCOMPARE(w->btDone->text(), texts::doneButton());
