@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Sorry. Your numbers are no valid solution of this Quenlo puzzle !</source>
-        <translation>Spiacente, le tue cifre non sono una soluzione valida di questo rompicapo di Quenlo.</translation>
+        <translation>Spiacente, le tue cifre non formano una soluzione valida di questo rompicapo di Quenlo.</translation>
     </message>
     <message>
         <source>Quenlo licence</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>It may have been invented by the author of that website, who may hold the rights to the puzzle. </source>
-        <translation>Potrebbe averlo inventato l’autore di quel sito, che potrebbe detenere i diritti sul rompicapo. </translation>
+        <translation>Forse l’ha inventato l’autore di quel sito, che potrebbe detenerne i diritti. </translation>
     </message>
     <message>
         <source>This program is free to use and to share, but the conditions that the &quot;Mindquarry&quot; website sets for its puzzles may apply to the puzzle itself.</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>The solution is shown</source>
-        <translation>Soluzione mostrata</translation>
+        <translation>Ecco la soluzione</translation>
     </message>
 </context>
 </TS>

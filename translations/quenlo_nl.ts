@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>1. In the grid fields, write the numbers from 0 to 9.</source>
-        <translation>1. Schrijf in de vakjes van het rooster de cijfers 0 tot en met 9.</translation>
+        <translation>1. Vul de vakjes van het rooster met de cijfers 0 tot en met 9.</translation>
     </message>
     <message>
         <source>2. In each row, each number must be written exactly once.</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
-        <translation>Klik op het vakje waarin je een cijfer wilt schrijven en klik dan op de knop met dat cijfer. Met „Wissen” maak je het geselecteerde vakje leeg.</translation>
+        <translation>Klik op het vakje waarin je een cijfer wilt invullen en klik dan op de knop met dat cijfer. Met „Wissen” maak je het geselecteerde vakje leeg.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
-        <translation>Als je al je cijfers hebt geschreven, klik je op „Klaar” om de oplossing te controleren.</translation>
+        <translation>Als je alle cijfers hebt ingevuld, klik je op „Klaar” om de oplossing te controleren.</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Difficulty</source>
-        <translation>Moeilijkheid</translation>
+        <translation>Moeilijkheidsgraad</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Quenlo is a logic puzzle that was found on the &quot;Mindquarry&quot; website (%1), where it is listed under the name &quot;Quenlo&quot;. </source>
-        <translation>Quenlo is een logicapuzzel die gevonden is op de website van Mindquarry (%1), waar hij onder de naam „Quenlo” staat. </translation>
+        <translation>Quenlo is een logicapuzzel die is gevonden op de website van Mindquarry (%1), waar hij onder de naam „Quenlo” vermeld staat. </translation>
     </message>
     <message>
         <source>It may have been invented by the author of that website, who may hold the rights to the puzzle. </source>
-        <translation>Mogelijk heeft de maker van die website hem bedacht en heeft die de rechten op de puzzel. </translation>
+        <translation>Mogelijk is hij bedacht door de maker van die website, die dan ook de rechten op de puzzel kan hebben. </translation>
     </message>
     <message>
         <source>This program is free to use and to share, but the conditions that the &quot;Mindquarry&quot; website sets for its puzzles may apply to the puzzle itself.</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Every field you wrote is cleared</source>
-        <translation>Alle cijfers die je hebt geschreven zijn gewist</translation>
+        <translation>Alle cijfers die je hebt ingevuld zijn gewist</translation>
     </message>
     <message>
         <source>The solution is shown</source>

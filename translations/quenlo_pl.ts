@@ -175,7 +175,7 @@
     <message>
         <source>given %1</source>
         <comment>a field the puzzle shows: its digit</comment>
-        <translation>podana %1</translation>
+        <translation>stałe %1</translation>
     </message>
     <message>
         <source>empty</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
-        <translation>Quando tiver escrito todos os seus algarismos, clique em “Pronto” para verificar a solução.</translation>
+        <translation>Depois de escrever todos os algarismos, clique em “Pronto” para verificar a solução.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>The solution is shown</source>
-        <translation>A solução está sendo mostrada</translation>
+        <translation>A solução foi revelada</translation>
     </message>
 </context>
 </TS>
