@@ -114,7 +114,8 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage_data()
         << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << "fr";
     QTest::newRow("LANGUAGE Spanish, then German")
         << QStringList{"LANGUAGE=es:de", "LANG=de_DE.UTF-8"} << "es";
-    QTest::newRow("LANG untranslated") << QStringList{"LANG=pt_BR.UTF-8"} << "en";
+    QTest::newRow("LANG Brazilian Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("LANG untranslated") << QStringList{"LANG=sv_SE.UTF-8"} << "en";
 }
 
 void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
