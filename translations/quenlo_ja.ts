@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
-        <translation>数字を入れたいマスをクリックし、次にその数字のボタンをクリックしてください。「消去」ボタンをクリックすると、選択したマスが空欄になります。</translation>
+        <translation>マスをクリックし、入れる数字のボタンを押します。選択したマスは「消去」ボタンで空欄にできます。</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
-        <translation>すべての数字を入れたら、「完了」ボタンをクリックして答え合わせをしてください。</translation>
+        <translation>数字をすべて入れたら、「完了」ボタンを押して答え合わせをします。</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
-        <translation>点击要填数字的格子，再点击带有该数字的按钮。点击“清除”按钮可清空选中的格子。</translation>
+        <translation>请先点击要填写数字的格子，然后点击带有这个数字的按钮。点击“清除”按钮可清空选中的格子。</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
