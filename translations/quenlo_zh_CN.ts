@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Quenlo is a logic puzzle that was found on the &quot;Mindquarry&quot; website (%1), where it is listed under the name &quot;Quenlo&quot;. </source>
-        <translation>Quenlo 是一种逻辑谜题，发现于 Mindquarry 网站（%1），该网站以“Quenlo”之名收录了它。</translation>
+        <translation>Quenlo 是一种逻辑谜题，见于 Mindquarry 网站（%1），在该网站上名为“Quenlo”。</translation>
     </message>
     <message>
         <source>It may have been invented by the author of that website, who may hold the rights to the puzzle. </source>
-        <translation>它可能是该网站的作者发明的，作者可能拥有这一谜题的权利。</translation>
+        <translation>这一谜题可能由该网站的作者发明，作者或许拥有它的相关权利。</translation>
     </message>
     <message>
         <source>This program is free to use and to share, but the conditions that the &quot;Mindquarry&quot; website sets for its puzzles may apply to the puzzle itself.</source>
@@ -180,7 +180,7 @@
     <message>
         <source>empty</source>
         <comment>a field without a digit</comment>
-        <translation>空</translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>%1, selected</source>
