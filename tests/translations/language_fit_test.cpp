@@ -238,7 +238,7 @@ class LanguageFitTest : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
-    void theThreeLanguagesAreBuiltIn();
+    void everyLanguageIsBuiltIn();
     void everyTextFits_data();
     void everyTextFits();
     void argumentsStandInEveryLanguage_data();
@@ -270,10 +270,11 @@ void LanguageFitTest::cleanup()
 }
 
 // The build embeds them; the tests below take every language it embeds.
-void LanguageFitTest::theThreeLanguagesAreBuiltIn()
+void LanguageFitTest::everyLanguageIsBuiltIn()
 {
     const QStringList built = texts::translatedLanguages();
-    for (const char* language : {"de", "es", "fr"})
+    for (const char* language :
+         {"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN"})
         QVERIFY2(built.contains(QLatin1String(language)), language);
 }
 
@@ -401,8 +402,7 @@ void LanguageFitTest::languageFromThePreferences_data()
 }
 
 // The languages whose catalogue is named by its region too, and the regions
-// and scripts that read it or do not. Only the code is compared: these rows
-// hold whether or not the catalogues are built yet.
+// and scripts that read it or do not.
 void LanguageFitTest::regionalCatalogues_data()
 {
     QTest::addColumn<QStringList>("preferences");
@@ -431,9 +431,6 @@ void LanguageFitTest::regionalCatalogues()
 {
     QFETCH(QStringList, preferences);
     QFETCH(QString, language);
-    if (language != QLatin1String("en") && language != QLatin1String("de")
-        && !texts::translatedLanguages().contains(language))
-        QSKIP("this build has no such catalogue yet");
     QCOMPARE(texts::installTranslations(preferences), language);
 }
 
