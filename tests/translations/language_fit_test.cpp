@@ -282,15 +282,22 @@ void LanguageFitTest::everyTextFits_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("cjkWindowFont");
     for (const QString& language : everyLanguage())
         for (const int rows : {4, 5, 6})
-            QTest::addRow("%s, %d rows", qPrintable(language), rows) << language << rows;
+            QTest::addRow("%s, %d rows", qPrintable(language), rows) << language << rows << false;
+    // Where the desktop names no font of its own, fontconfig makes the CJK font
+    // the window's font for the language (Qt 6.4 on GNOME, a bare X session).
+    for (const char* language : {"zh_CN", "ja"})
+        QTest::addRow("%s, CJK window font", language) << QString::fromLatin1(language) << 5
+                                                      << true;
 }
 
 void LanguageFitTest::everyTextFits()
 {
     QFETCH(QString, language);
     QFETCH(int, rows);
+    QFETCH(bool, cjkWindowFont);
     QCOMPARE(texts::installTranslations({language}), language);
     // As a desktop of the language draws: the window's font first, the CJK
     // font for the characters it lacks. Its lines are taller than the window
@@ -300,7 +307,8 @@ void LanguageFitTest::everyTextFits()
         QVERIFY2(QFontDatabase::hasFamily(fallback),
                  qPrintable(fallback + QStringLiteral(" is not installed (Debian's fonts-noto-cjk)")));
         QFont desktop = QApplication::font();
-        desktop.setFamilies({QFontInfo(desktop).family(), fallback});
+        desktop.setFamilies(cjkWindowFont ? QStringList{fallback}
+                                          : QStringList{QFontInfo(desktop).family(), fallback});
         QApplication::setFont(desktop);
     }
     const TestWindow w;
@@ -341,6 +349,14 @@ void LanguageFitTest::everyTextFits()
     qInfo("%s, %d rows, at %.2fx in %s: tightest %s", qPrintable(language), rows,
           w->devicePixelRatioF(), qPrintable(drawnIn.join(QStringLiteral(" + "))),
           qPrintable(report.tightest().toString()));
+    if (cjkWindowFont) {
+        const bool rulesScroll =
+            report.problems.removeAll(QStringLiteral("edRules would scroll by 1 lines")) > 0;
+        QEXPECT_FAIL("", "the rules' six lines, 25 pixels each in Noto Sans CJK, and the memo's "
+                         "margins need 158 of its 155 pixels: the memo scrolls by a line",
+                     Continue);
+        QVERIFY(!rulesScroll);
+    }
     QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
     // The window shows the texts of its language.
     QCOMPARE(w->btDone->text(), texts::doneButton());
