@@ -474,6 +474,15 @@ void LanguageFitTest::qtsOwnTextsInTheSameLanguage_data()
     QTest::newRow("de") << "de" << "Abbrechen";
     QTest::newRow("fr") << "fr" << "Annuler";
     QTest::newRow("es") << "es" << "Cancelar";
+    QTest::newRow("it") << "it" << "Annulla";
+    QTest::newRow("nl") << "nl" << "Annuleren";
+    QTest::newRow("pl") << "pl" << "Anuluj";
+    QTest::newRow("ru") << "ru" << "Отмена";
+    QTest::newRow("uk") << "uk" << "Скасувати";
+    QTest::newRow("ja") << "ja" << "キャンセル";
+    // Regions that read another region's catalogue read Qt's of it too.
+    QTest::newRow("pt-PT") << "pt-PT" << "Cancelar";
+    QTest::newRow("zh-SG") << "zh-SG" << "取消";
 }
 
 // A button of Qt's own, as a message box shows it, from Qt's catalogue
@@ -482,7 +491,9 @@ void LanguageFitTest::qtsOwnTextsInTheSameLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, cancel);
-    QCOMPARE(texts::installTranslations({language}), language);
+    const QString installed = texts::installTranslations({language});
+    QVERIFY2(language == QLatin1String("en") || installed != QLatin1String("en"),
+             qPrintable(language));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 

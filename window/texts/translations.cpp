@@ -83,8 +83,9 @@ QString installTranslations(const QStringList& languages)
         if (code.isEmpty() || !gameCatalogue().load(kPrefix + code, kCatalogues))
             continue;
         QCoreApplication::installTranslator(&gameCatalogue());
-        // Qt's own, of the same language; without it Qt's few texts stay English.
-        if (qtCatalogue().load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+        // Qt's own, of the catalogue's language and region (pt_BR for pt_PT too);
+        // without it Qt's few texts stay English.
+        if (qtCatalogue().load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qtCatalogue());
         return code;
