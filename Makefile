@@ -69,6 +69,8 @@ PACKAGES = $(DEB_PACKAGES) libbenchmark-dev \
 PACKAGES += orca speech-dispatcher
 # The start-up benchmark counts instructions with callgrind.
 PACKAGES += valgrind
+# The fit test: the CJK font a Chinese or Japanese desktop draws with.
+PACKAGES += fonts-noto-cjk
 
 # What test-debian13 and test-unstable need on the host besides.
 DEBOOTSTRAP_PACKAGES := debootstrap \

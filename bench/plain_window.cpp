@@ -5,9 +5,14 @@
 // The yardstick for the game's start-up: a plain Qt Widgets window of the game's
 // size with as many widgets of the same kinds at the same places (squares, texts,
 // memos, buttons, the menu bar with its menus), but none of the game's own code.
+// quenlo_plain_window [TEXTS]: with a file of texts (plain_window_texts.h) it
+// shows those, the game's in a language; without, English stand-ins of the
+// same lengths.
+#include "plain_window_texts.h"
 #include "window/mainwindow/layout_geometry.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -19,6 +24,7 @@
 #include <utility>
 
 using namespace quenlo::window;
+using namespace quenlo::bench;
 
 namespace {
 
@@ -49,6 +55,28 @@ QString filler(std::initializer_list<int> lengths)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The texts of the file, or the stand-ins where there is none.
+QStringList plainTexts(const char* path)
+{
+    QStringList texts{QStringLiteral("Quenlo"), QStringLiteral("Title"), filler(kRulesLines),
+                      filler(kHelpLines)};
+    for (int i = 0; i < 4; ++i)
+        texts << QStringLiteral("Button");
+    texts << QStringList{"Puzzle", "New", "Exit", "Options", "Puzzle size", "4 x 10", "5 x 10",
+                         "6 x 10", "Difficulty", "Level 1", "Level 2", "Help",
+                         "Source and copyright", "Website", "About"};
+    if (!path)
+        return texts;
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", path);
+    QStringList read =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char(kPlainTextEnd), Qt::SkipEmptyParts);
+    if (read.size() != kPlainTextCount)
+        qFatal("%s holds %d texts, not %d", path, int(read.size()), int(kPlainTextCount));
+    return read;
+}
+
 QWidget* square(QWidget* parent, const QRect& geometry, const QColor& fill)
 {
     auto* square = new QWidget(parent);
@@ -77,8 +105,9 @@ QLabel* text(QWidget* parent, const QRect& geometry, const QString& caption, int
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QStringList texts = plainTexts(argc > 1 ? argv[1] : nullptr);
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quenlo"));
+    window.setWindowTitle(texts[kWindowTitle]);
     QFont font = window.font();
     font.setPixelSize(layout::kFontPixels);
     window.setFont(font);
@@ -87,26 +116,26 @@ int main(int argc, char* argv[])
 
     QMenuBar* menuBar = window.menuBar();
     menuBar->setNativeMenuBar(false);
-    QMenu* puzzle = menuBar->addMenu(QStringLiteral("Puzzle"));
-    puzzle->addAction(QStringLiteral("New"));
-    puzzle->addAction(QStringLiteral("Exit"));
-    QMenu* options = menuBar->addMenu(QStringLiteral("Options"));
-    QMenu* size = options->addMenu(QStringLiteral("Puzzle size"));
-    for (const char* item : {"4 x 10", "5 x 10", "6 x 10"})
-        size->addAction(QString::fromLatin1(item))->setCheckable(true);
-    QMenu* level = options->addMenu(QStringLiteral("Difficulty"));
-    for (const char* item : {"Level 1", "Level 2"})
-        level->addAction(QString::fromLatin1(item))->setCheckable(true);
-    QMenu* help = menuBar->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Source and copyright"));
-    help->addAction(QStringLiteral("Website"));
+    QMenu* puzzle = menuBar->addMenu(texts[kPuzzleMenu]);
+    puzzle->addAction(texts[kNewItem]);
+    puzzle->addAction(texts[kExitItem]);
+    QMenu* options = menuBar->addMenu(texts[kOptionsMenu]);
+    QMenu* size = options->addMenu(texts[kSizeMenu]);
+    for (const PlainText item : {kSize4, kSize5, kSize6})
+        size->addAction(texts[item])->setCheckable(true);
+    QMenu* level = options->addMenu(texts[kLevelMenu]);
+    for (const PlainText item : {kLevel1, kLevel2})
+        level->addAction(texts[item])->setCheckable(true);
+    QMenu* help = menuBar->addMenu(texts[kHelpMenu]);
+    help->addAction(texts[kCopyrightItem]);
+    help->addAction(texts[kWebsiteItem]);
     help->addSeparator();
-    help->addAction(QStringLiteral("About"));
+    help->addAction(texts[kAboutItem]);
 
-    text(client, layout::kTitle, QStringLiteral("Title"), layout::kTitleFontPixels);
-    for (const auto& [memo, lines] : {std::pair{layout::kRules, kRulesLines},
-                                      std::pair{layout::kHelp, kHelpLines}}) {
-        auto* edit = new QPlainTextEdit(filler(lines), client);
+    text(client, layout::kTitle, texts[kTitle], layout::kTitleFontPixels);
+    for (const auto& [memo, shown] : {std::pair{layout::kRules, texts[kRules]},
+                                      std::pair{layout::kHelp, texts[kHelp]}}) {
+        auto* edit = new QPlainTextEdit(shown, client);
         edit->setGeometry(memo);
         edit->setReadOnly(true);
     }
@@ -121,11 +150,13 @@ int main(int argc, char* argv[])
     for (int column = 0; column < layout::kGridColumns; ++column)
         text(client, layout::sumText(column, kShownRows), QStringLiteral("45"),
              layout::kDigitFontPixels);
-    QList<QRect> buttons{layout::kClear, layout::kClearAll, layout::kDone, layout::kShow};
+    for (const auto& [place, caption] : {std::pair{layout::kClear, kClear},
+                                         std::pair{layout::kClearAll, kClearAll},
+                                         std::pair{layout::kDone, kDone},
+                                         std::pair{layout::kShow, kShow}})
+        (new QPushButton(texts[caption], client))->setGeometry(place);
     for (int digit = 0; digit <= 9; ++digit)
-        buttons.append(layout::digitButton(digit));
-    for (const QRect& button : buttons)
-        (new QPushButton(QStringLiteral("Button"), client))->setGeometry(button);
+        (new QPushButton(QString::number(digit), client))->setGeometry(layout::digitButton(digit));
 
     client->resize(layout::kClientWidth, layout::kClientHeight);
     window.resize(layout::kClientWidth, menuBar->sizeHint().height() + layout::kClientHeight);

@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>1. In the grid fields, write the numbers from 0 to 9.</source>
-        <translation>1. Schreiben Sie in die Felder des Gitters die Zahlen von 0 bis 9.</translation>
+        <translation>1. Schreiben Sie in die Felder des Gitters die Ziffern von 0 bis 9.</translation>
     </message>
     <message>
         <source>2. In each row, each number must be written exactly once.</source>
-        <translation>2. In jeder Zeile muss jede Zahl genau einmal vorkommen.</translation>
+        <translation>2. In jeder Zeile muss jede Ziffer genau einmal vorkommen.</translation>
     </message>
     <message>
         <source>3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.</source>
-        <translation>3. Gleiche Zahlen dürfen sich nicht berühren, weder waagerecht noch senkrecht noch diagonal.</translation>
+        <translation>3. Gleiche Ziffern dürfen sich nicht berühren, weder waagerecht noch senkrecht noch diagonal.</translation>
     </message>
     <message>
         <source>4. The sum of the numbers of a column must equal the corresponding sum in the last row.</source>
-        <translation>4. Die Summe der Zahlen einer Spalte muss gleich der zugehörigen Summe in der letzten Zeile sein.</translation>
+        <translation>4. Die Summe der Ziffern einer Spalte muss gleich der Summe unter der Spalte sein.</translation>
     </message>
     <message>
         <source>Quenlo application help:</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
-        <translation>Klicken Sie auf das Feld, in das Sie eine Zahl schreiben möchten, und dann auf eine Zahlentaste, um sie einzutragen. Mit der Taste „Löschen“ leeren Sie das gewählte Feld.</translation>
+        <translation>Klicken Sie auf das Feld, in das Sie eine Ziffer schreiben möchten, und dann auf die Schaltfläche mit dieser Ziffer. Mit „Löschen“ leeren Sie das ausgewählte Feld.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
-        <translation>Wenn Sie alle Zahlen eingetragen haben, klicken Sie auf „Fertig“, um die Lösung zu prüfen.</translation>
+        <translation>Wenn Sie alle Ziffern eingetragen haben, klicken Sie auf „Fertig“, um die Lösung zu prüfen.</translation>
     </message>
 </context>
 <context>
@@ -115,7 +115,7 @@
     <message>
         <source>&quot;Mindquarry&quot; website</source>
         <comment>Mindquarry is a name</comment>
-        <translation>Website „Mindquarry“</translation>
+        <translation>Mindquarry-Website</translation>
     </message>
     <message>
         <source>About</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Sorry. Your numbers are no valid solution of this Quenlo puzzle !</source>
-        <translation>Leider sind Ihre Zahlen keine gültige Lösung dieses Quenlo-Rätsels.</translation>
+        <translation>Leider sind Ihre Ziffern keine gültige Lösung dieses Quenlo-Rätsels.</translation>
     </message>
     <message>
         <source>Quenlo licence</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Quenlo is a logic puzzle that was found on the &quot;Mindquarry&quot; website (%1), where it is listed under the name &quot;Quenlo&quot;. </source>
-        <translation>Quenlo ist ein Logikrätsel, das auf der Website „Mindquarry“ (%1) gefunden wurde, wo es unter dem Namen „Quenlo“ aufgeführt ist. </translation>
+        <translation>Quenlo ist ein Logikrätsel, das auf der Mindquarry-Website (%1) gefunden wurde, wo es unter dem Namen „Quenlo“ aufgeführt ist. </translation>
     </message>
     <message>
         <source>It may have been invented by the author of that website, who may hold the rights to the puzzle. </source>
@@ -146,15 +146,15 @@
     </message>
     <message>
         <source>This program is free to use and to share, but the conditions that the &quot;Mindquarry&quot; website sets for its puzzles may apply to the puzzle itself.</source>
-        <translation>Dieses Programm darf frei benutzt und weitergegeben werden; für das Rätsel selbst können jedoch die Bedingungen gelten, die die Website „Mindquarry“ für ihre Rätsel festlegt.</translation>
+        <translation>Dieses Programm darf frei benutzt und weitergegeben werden; für das Rätsel selbst können jedoch die Bedingungen gelten, die die Mindquarry-Website für ihre Rätsel festlegt.</translation>
     </message>
     <message>
         <source>About &quot;Quenlo&quot;</source>
-        <translation>Über „Quenlo“</translation>
+        <translation>Über Quenlo</translation>
     </message>
     <message>
         <source>Fill the grid with numbers between 0 and 9, accordingly to the Quenlo game rules.</source>
-        <translation>Füllen Sie das Gitter nach den Spielregeln von Quenlo mit Zahlen von 0 bis 9.</translation>
+        <translation>Füllen Sie das Gitter nach den Spielregeln von Quenlo mit Ziffern von 0 bis 9.</translation>
     </message>
     <message>
         <source>Version %1, © The Quenlo developers, December 2026.</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Every field you wrote is cleared</source>
-        <translation>Alle eingetragenen Zahlen sind gelöscht</translation>
+        <translation>Alle eingetragenen Ziffern sind gelöscht</translation>
     </message>
     <message>
         <source>The solution is shown</source>

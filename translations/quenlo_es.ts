@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>1. In the grid fields, write the numbers from 0 to 9.</source>
-        <translation>1. Escribe en las casillas de la cuadrícula los números del 0 al 9.</translation>
+        <translation>1. Escribe en las casillas de la cuadrícula las cifras del 0 al 9.</translation>
     </message>
     <message>
         <source>2. In each row, each number must be written exactly once.</source>
-        <translation>2. En cada fila, cada número debe aparecer exactamente una vez.</translation>
+        <translation>2. En cada fila, cada cifra debe aparecer exactamente una vez.</translation>
     </message>
     <message>
         <source>3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.</source>
-        <translation>3. Los números iguales no pueden tocarse, ni en horizontal, ni en vertical, ni en diagonal.</translation>
+        <translation>3. Las cifras iguales no pueden tocarse, ni en horizontal, ni en vertical, ni en diagonal.</translation>
     </message>
     <message>
         <source>4. The sum of the numbers of a column must equal the corresponding sum in the last row.</source>
-        <translation>4. La suma de los números de una columna debe ser igual a la suma correspondiente de la última fila.</translation>
+        <translation>4. La suma de las cifras de una columna debe ser igual a la suma indicada debajo de ella.</translation>
     </message>
     <message>
         <source>Quenlo application help:</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Click the field, where you want to place a number, then click a number button to write it into the selected field. Use the &quot;Clear&quot; button to clear the selected field.</source>
-        <translation>Haz clic en la casilla donde quieras poner un número y luego en un botón de número para escribirlo en ella. El botón «Borrar» vacía la casilla seleccionada.</translation>
+        <translation>Haz clic en la casilla donde quieras poner una cifra y luego en el botón de esa cifra para escribirla en ella. El botón «Borrar» vacía la casilla seleccionada.</translation>
     </message>
     <message>
         <source>When you have written all your numbers, push the &quot;Done&quot; button to check the solution.</source>
-        <translation>Cuando hayas escrito todos tus números, pulsa el botón «Hecho» para comprobar la solución.</translation>
+        <translation>Cuando hayas escrito todas tus cifras, pulsa el botón «Hecho» para comprobar la solución.</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Sorry. Your numbers are no valid solution of this Quenlo puzzle !</source>
-        <translation>Lo siento. Tus números no son una solución válida de este puzle de Quenlo.</translation>
+        <translation>Lo siento. Tus cifras no son una solución válida de este puzle de Quenlo.</translation>
     </message>
     <message>
         <source>Quenlo licence</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Fill the grid with numbers between 0 and 9, accordingly to the Quenlo game rules.</source>
-        <translation>Rellena la cuadrícula con números del 0 al 9 según las reglas de Quenlo.</translation>
+        <translation>Rellena la cuadrícula con cifras del 0 al 9 según las reglas de Quenlo.</translation>
     </message>
     <message>
         <source>Version %1, © The Quenlo developers, December 2026.</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Every field you wrote is cleared</source>
-        <translation>Se han borrado todos los números que escribiste</translation>
+        <translation>Se han borrado todas las cifras que has escrito</translation>
     </message>
     <message>
         <source>The solution is shown</source>

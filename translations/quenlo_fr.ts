@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>3. Same numbers must not be adjacent, neither orthogonally, nor diagonally.</source>
-        <translation>3. Deux chiffres identiques ne doivent pas se toucher, ni orthogonalement, ni en diagonale.</translation>
+        <translation>3. Deux chiffres identiques ne doivent se toucher ni horizontalement, ni verticalement, ni en diagonale.</translation>
     </message>
     <message>
         <source>4. The sum of the numbers of a column must equal the corresponding sum in the last row.</source>
-        <translation>4. La somme des chiffres d’une colonne doit être égale à la somme correspondante de la dernière ligne.</translation>
+        <translation>4. La somme des chiffres d’une colonne doit être égale à la somme indiquée sous cette colonne.</translation>
     </message>
     <message>
         <source>Quenlo application help:</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Quenlo</translation>
     </message>
 </context>
 <context>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>About &quot;Quenlo&quot;</source>
-        <translation>À propos de « Quenlo »</translation>
+        <translation>À propos de Quenlo</translation>
     </message>
     <message>
         <source>Fill the grid with numbers between 0 and 9, accordingly to the Quenlo game rules.</source>

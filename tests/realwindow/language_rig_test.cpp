@@ -5,7 +5,7 @@
 // The built game started as a desktop in another language starts it: the
 // language comes from the locale variables alone (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG, as Qt reads them), whether or not the system has that
-// locale. What the game then shows is read as a screen reader reads it, from
+// locale, and Latin, Cyrillic and CJK scripts alike. What the game then shows is read as a screen reader reads it, from
 // the AT-SPI bus (atspi_probe.py): the captions, the memos, the menu, the
 // names of the fields and the sums, and the verdict of Done.
 #include "rig/accessible_desktop.h"
@@ -110,7 +110,16 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage_data()
         << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << "fr";
     QTest::newRow("LANGUAGE Spanish, then German")
         << QStringList{"LANGUAGE=es:de", "LANG=de_DE.UTF-8"} << "es";
-    QTest::newRow("LANG untranslated") << QStringList{"LANG=pt_BR.UTF-8"} << "en";
+    QTest::newRow("LANG untranslated") << QStringList{"LANG=sv_SE.UTF-8"} << "en";
+    // LANGUAGE is read even where LC_ALL says C, as Qt reads the variables.
+    QTest::newRow("LANGUAGE German over LC_ALL C")
+        << QStringList{"LANGUAGE=de", "LC_ALL=C"} << "de";
+    // One language of each further script, and the regions that read them.
+    QTest::newRow("LANG Brazilian Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("LANG Russian") << QStringList{"LANG=ru_RU.UTF-8"} << "ru";
+    QTest::newRow("LANG simplified Chinese") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";
+    QTest::newRow("LANGUAGE Japanese") << QStringList{"LANGUAGE=ja", "LANG=ja_JP.UTF-8"} << "ja";
+    QTest::newRow("LANG traditional Chinese") << QStringList{"LANG=zh_TW.UTF-8"} << "en";
 }
 
 void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
@@ -128,7 +137,7 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
     } else if (language == QLatin1String("de")) {
         QCOMPARE(texts::doneButton(), QStringLiteral("Fertig"));
         QCOMPARE(texts::failedVerdict(),
-                 QStringLiteral("Leider sind Ihre Zahlen keine gültige Lösung dieses Quenlo-Rätsels."));
+                 QStringLiteral("Leider sind Ihre Ziffern keine gültige Lösung dieses Quenlo-Rätsels."));
     } else {
         QVERIFY(texts::doneButton() != QLatin1String("Done"));
     }
@@ -175,19 +184,27 @@ void LanguageRigTest::gameSpeaksTheDesktopsLanguage()
             return object.name == texts::fieldName(texts::emptyContent(), 1, column + 1);
         });
         QVERIFY2(named, qPrintable(texts::fieldName(QStringLiteral("..."), 1, column + 1)));
-        const QString sumStart = texts::sumName(column + 1, QStringLiteral("#")).section('#', 0, 0);
-        QVERIFY2(std::ranges::any_of(tree, [&](const Accessible& object) {
-            return object.name.startsWith(sumStart);
-        }), qPrintable(sumStart));
+        // The sum's words may stand before or after its number, as the language orders them.
+        const bool summed = std::ranges::any_of(tree, [&](const Accessible& object) {
+            for (int total = 0; total <= 9 * layout::kGridRows; ++total)
+                if (object.name == texts::sumName(column + 1, QString::number(total)))
+                    return true;
+            return false;
+        });
+        QVERIFY2(summed, qPrintable(texts::sumName(column + 1, QStringLiteral("..."))));
     }
-    // For the record: a few names as a German reader receives them.
-    if (language == QLatin1String("de")) {
-        for (const Accessible& object : tree)
-            if (object.role == QLatin1String("ROLE_PUSH_BUTTON")
-                || object.name.contains(QLatin1String("Zeile 1,"))
-                || object.name.startsWith(QLatin1String("Summe der Spalte")))
-                qInfo("%s: %s", qPrintable(object.role), qPrintable(object.name));
-    }
+    // For the record: the worded buttons, the first field and the first sum as a
+    // reader of the language receives them.
+    QStringList firstField{texts::fieldName(texts::emptyContent(), 1, 1)};
+    for (int digit = 0; digit <= 9; ++digit)
+        firstField << texts::fieldName(texts::givenContent(QString::number(digit)), 1, 1);
+    const QString firstSum = texts::sumName(1, QStringLiteral("#")).section('#', 0, 0);
+    for (const Accessible& object : tree)
+        if ((object.role == QLatin1String("ROLE_PUSH_BUTTON") && object.name.size() > 1)
+            || firstField.contains(object.name)
+            || object.name.startsWith(firstSum))
+            qInfo("%s %s: %s", qPrintable(language), qPrintable(object.role),
+                  qPrintable(object.name));
 
     // Done on the grid as it starts, with fields still empty: the failed verdict.
     QVERIFY(game.clickButton(layout::kDone));

@@ -199,6 +199,13 @@ void ScreenshotTest::renew()
     RealGame game(x, QStringLiteral(QUENLO_GAME_PATH));
     if (language != QLatin1String("en"))
         game.setEnvironment(QStringLiteral("LANG"), QLocale(language).name() + QStringLiteral(".UTF-8"));
+    // As GNOME and KDE draw Chinese and Japanese: in their Latin interface
+    // font, the CJK characters in the CJK font fontconfig has for the language
+    // (the fit test's fonts). Left to pick the window's own font for the
+    // language, fontconfig would make Noto Sans CJK that font, whose taller
+    // empty line does not leave the rules room for their six lines.
+    if (language == QLatin1String("zh_CN") || language == QLatin1String("ja"))
+        game.setEnvironment(QStringLiteral("FC_LANG"), QStringLiteral("en"));
     problem = game.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 

@@ -43,6 +43,27 @@ QString english()
     return QLocale::languageToCode(QLocale::English);
 }
 
+// The code of the catalogue a locale reads, or nothing where there is none for
+// it. Every region of a language reads the one catalogue of that language
+// (de_AT reads de, es_MX es). Portuguese is written as Brazil writes it, and a
+// player in Portugal or elsewhere gets that too: the spelling and a few words
+// differ, but every Portuguese reader reads Brazilian Portuguese at ease,
+// which English is not for everyone. Chinese is simplified Chinese alone:
+// a reader of traditional characters (Taiwan, Hong Kong, Macao) goes on to
+// the next preference, and English at the end.
+QString catalogueCode(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Portuguese:
+        return QStringLiteral("pt_BR");
+    case QLocale::Chinese:
+        return locale.script() == QLocale::SimplifiedChineseScript ? QStringLiteral("zh_CN")
+                                                                  : QString();
+    default:
+        return QLocale::languageToCode(locale.language());
+    }
+}
+
 } // namespace
 
 QString installTranslations(const QStringList& languages)
@@ -58,12 +79,13 @@ QString installTranslations(const QStringList& languages)
         // A name Qt does not know gives the C locale: on to the next preference.
         if (locale.language() == QLocale::C)
             continue;
-        QString code = QLocale::languageToCode(locale.language());
-        if (!gameCatalogue().load(kPrefix + code, kCatalogues))
+        QString code = catalogueCode(locale);
+        if (code.isEmpty() || !gameCatalogue().load(kPrefix + code, kCatalogues))
             continue;
         QCoreApplication::installTranslator(&gameCatalogue());
-        // Qt's own, of the same language; without it Qt's few texts stay English.
-        if (qtCatalogue().load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+        // Qt's own, of the catalogue's language and region (pt_BR for pt_PT too);
+        // without it Qt's few texts stay English.
+        if (qtCatalogue().load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qtCatalogue());
         return code;

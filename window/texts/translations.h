@@ -17,7 +17,9 @@ namespace quenlo::window::texts {
 // catalogues of the first one the game is translated into. English, C and
 // POSIX end the search in English, the texts' own language, as does the end of
 // the list. What an earlier call installed is taken out first. Returns the
-// language's code, e.g. "de", or "en".
+// language's code, e.g. "de", "pt_BR" or "en". Regions read their language's
+// catalogue, Portuguese of every region reads pt_BR, and Chinese is
+// simplified Chinese (zh_CN) alone.
 QString installTranslations(const QStringList& languages);
 
 // The languages the game is translated into besides English, by code.
