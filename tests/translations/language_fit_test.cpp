@@ -88,9 +88,7 @@ struct FitReport {
     }
     Fit tightest() const
     {
-        return *std::max_element(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) {
-            return a.share() < b.share();
-        });
+        return *std::ranges::max_element(fits, {}, &Fit::share);
     }
 };
 
