@@ -175,7 +175,7 @@
     <message>
         <source>given %1</source>
         <comment>a field the puzzle shows: its digit</comment>
-        <translation>задана цифра %1</translation>
+        <translation>задано %1</translation>
     </message>
     <message>
         <source>empty</source>
