@@ -433,6 +433,13 @@ void LanguageFitTest::regionalCatalogues_data()
     QTest::newRow("Hong Kong Chinese") << QStringList{"zh_HK"} << "en";
     QTest::newRow("traditional script") << QStringList{"zh-Hant"} << "en";
     QTest::newRow("traditional before German") << QStringList{"zh-TW", "de-DE"} << "de";
+    // From Qt 6.9 the system's list ends with the bare language of each entry.
+    QTest::newRow("Taiwan, as Qt 6.9 lists it")
+        << QStringList{"zh-Hant-TW", "zh-TW", "zh-Hant", "zh"} << "en";
+    QTest::newRow("Hong Kong, then German, as Qt 6.9 lists them")
+        << QStringList{"zh-Hant-HK", "zh-HK", "de-DE", "zh", "de"} << "de";
+    QTest::newRow("bare Chinese") << QStringList{"zh"} << "zh_CN";
+    QTest::newRow("Portugal, as Qt 6.9 lists it") << QStringList{"pt-PT", "pt"} << "pt_BR";
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja";
     QTest::newRow("Russian") << QStringList{"ru-RU"} << "ru";
     QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "uk";

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
 #include <QTranslator>
 
@@ -36,6 +37,13 @@ bool isPlainLocale(const QString& name)
 {
     const QString bare = name.section(QLatin1Char('.'), 0, 0);
     return bare == QLatin1String("C") || bare == QLatin1String("POSIX");
+}
+
+// A name of a language alone, without script or region ("zh", not "zh-TW").
+bool isBareLanguage(const QString& name)
+{
+    const QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return !bare.contains(QLatin1Char('-')) && !bare.contains(QLatin1Char('_'));
 }
 
 QString english()
@@ -70,6 +78,8 @@ QString installTranslations(const QStringList& languages)
 {
     QCoreApplication::removeTranslator(&gameCatalogue());
     QCoreApplication::removeTranslator(&qtCatalogue());
+    // Languages whose preference was passed over for its script or region.
+    QList<QLocale::Language> passedOver;
     for (const QString& name : languages) {
         if (isPlainLocale(name))
             return english();
@@ -79,9 +89,16 @@ QString installTranslations(const QStringList& languages)
         // A name Qt does not know gives the C locale: on to the next preference.
         if (locale.language() == QLocale::C)
             continue;
-        QString code = catalogueCode(locale);
-        if (code.isEmpty() || !gameCatalogue().load(kPrefix + code, kCatalogues))
+        // From Qt 6.9 the system's list ends with the bare language of each
+        // entry ("zh-Hant-TW", ..., "zh"): after a Taiwanese preference that bare
+        // "zh" is not a wish for simplified Chinese.
+        if (isBareLanguage(name) && passedOver.contains(locale.language()))
             continue;
+        QString code = catalogueCode(locale);
+        if (code.isEmpty() || !gameCatalogue().load(kPrefix + code, kCatalogues)) {
+            passedOver << locale.language();
+            continue;
+        }
         QCoreApplication::installTranslator(&gameCatalogue());
         // Qt's own, of the catalogue's language and region (pt_BR for pt_PT too);
         // without it Qt's few texts stay English.
