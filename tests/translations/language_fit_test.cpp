@@ -347,14 +347,6 @@ void LanguageFitTest::everyTextFits()
     qInfo("%s, %d rows, at %.2fx in %s: tightest %s", qPrintable(language), rows,
           w->devicePixelRatioF(), qPrintable(drawnIn.join(QStringLiteral(" + "))),
           qPrintable(report.tightest().toString()));
-    if (cjkWindowFont) {
-        const bool rulesScroll =
-            report.problems.removeAll(QStringLiteral("edRules would scroll by 1 lines")) > 0;
-        QEXPECT_FAIL("", "the rules' six lines, 25 pixels each in Noto Sans CJK, and the memo's "
-                         "margins need 158 of its 155 pixels: the memo scrolls by a line",
-                     Continue);
-        QVERIFY(!rulesScroll);
-    }
     QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
     // The window shows the texts of its language.
     QCOMPARE(w->btDone->text(), texts::doneButton());

@@ -184,6 +184,11 @@ QAccessibleInterface* memoAccessibleFactory(const QString& className, QObject* o
 
 void describeMemo(TMemo*)
 {
+    describeMemos();
+}
+
+void describeMemos()
+{
     // Qt's factories are asked by class name, the newest first, so this one
     // answers for every memo before Qt's own answers for a plain text box.
     static const bool installed = [] {

@@ -15,5 +15,9 @@ class TMemo;
 
 // Gives the memo its accessible face; called before a reader first asks for it.
 void describeMemo(TMemo* memo);
+// The same for every memo made after it: a memo's constructor already tells
+// accessibility of its text cursor, which makes its interface when a reader
+// is listening, so the window calls this before it makes its memos.
+void describeMemos();
 
 } // namespace quenlo::window

@@ -96,10 +96,12 @@ TStaticText* makeText(QWidget* parent, const QString& name, const QRect& geometr
 TMemo* makeMemo(QWidget* parent, const QString& name, const QRect& geometry,
                const QString& text)
 {
+    describeMemos();
     auto* memo = new TMemo(text, kCream, kInk, parent);
     describeMemo(memo);
     memo->setObjectName(name);
     memo->setGeometry(geometry);
+    memo->setLinePitch(layout::kMemoLinePitch, layout::kMemoBaseline);
     return memo;
 }
 

@@ -21,6 +21,12 @@ inline constexpr QPoint kWindowPosition{314, 8};
 inline constexpr int kFontPixels = 17;
 inline constexpr int kTitleFontPixels = 20;
 inline constexpr int kDigitFontPixels = 25;
+// The memos' line pitch as the layout was designed, the window's font in a font
+// of ordinary metrics (DejaVu Sans: 20 pixels, the baseline 16 down). A font
+// with taller lines (Noto Sans CJK: 25 pixels, 1.45 ems) is held to it, so the
+// memos' lines still fit; its ink, about an em, stays inside the line.
+inline constexpr int kMemoLinePitch = 20;
+inline constexpr int kMemoBaseline = 16;
 
 // The grid: six rows of ten squares that touch, the sums 8 pixels below the
 // lowest row in use.

@@ -7,9 +7,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPalette>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quenlo::window {
@@ -25,6 +28,55 @@ QRect outward(qreal left, qreal top, qreal right, qreal bottom)
 
 } // namespace
 
+// Qt's plain text layout stacks each line at the height its fonts give it and
+// ignores a block's line height, and its block layout is not ours to change.
+// So the lines it lays out are moved here: the plain text box asks for a
+// block's bounding rectangle before it paints the block and before it counts
+// its lines for the scroll bar, and every answer first sets the block's lines
+// to their places again, as Qt may have laid the block out anew.
+class TMemo::Layout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    int pitch = 0;
+    int baseline = 0;
+
+    bool capped(const QTextLine& line) const { return pitch > 0 && line.height() > pitch; }
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override
+    {
+        QRectF bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
+        QTextLayout* layout = block.layout();
+        if (pitch <= 0 || !block.isVisible() || layout->lineCount() == 0)
+            return bounds;
+        // From the top as Qt's layout stacks them: each line its height, less
+        // a negative leading; a capped line the pitch, its baseline lifted.
+        qreal top = 0;
+        qreal bottom = 0;
+        bool moved = false;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextLine line = layout->lineAt(i);
+            if (capped(line)) {
+                line.setPosition(QPointF(line.x(), top + baseline - line.ascent()));
+                bottom = std::max(bottom, top + pitch);
+                top += pitch;
+                moved = true;
+            } else {
+                line.setPosition(QPointF(line.x(), top));
+                bottom = std::max(bottom, top + std::ceil(line.height()));
+                top += line.height();
+                if (line.leading() < 0)
+                    top += std::ceil(line.leading());
+            }
+        }
+        if (!moved)
+            return bounds;
+        const qreal margin = block.next().isValid() ? 0 : document()->documentMargin();
+        bounds.setHeight(bottom + margin);
+        return bounds;
+    }
+};
+
 // The plain text box paints each block's layout from the block's place in the
 // content, moved by the content offset (which holds the top margin).
 QPointF TMemo::blockOrigin(const QTextBlock& block) const
@@ -34,8 +86,18 @@ QPointF TMemo::blockOrigin(const QTextBlock& block) const
 }
 
 TMemo::TMemo(const QString& text, const QColor& background, const QColor& ink, QWidget* parent)
-    : QPlainTextEdit(text, parent)
+    : QPlainTextEdit(parent)
 {
+    // The text is laid out by a document of the memo's own, filled before the
+    // box takes it.
+    auto* content = new QTextDocument(this);
+    mLayout = new Layout(content);
+    content->setDocumentLayout(mLayout);
+    // The plain text box gives its own document the box's font; one it is
+    // given keeps the application's until the box's font changes.
+    content->setDefaultFont(font());
+    content->setPlainText(text);
+    setDocument(content);
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,6 +107,20 @@ TMemo::TMemo(const QString& text, const QColor& background, const QColor& ink, Q
     colours.setColor(QPalette::Base, background);
     colours.setColor(QPalette::Text, ink);
     setPalette(colours);
+}
+
+void TMemo::setLinePitch(int pitch, int baseline)
+{
+    mLayout->pitch = pitch;
+    mLayout->baseline = baseline;
+    document()->markContentsDirty(0, document()->characterCount());
+}
+
+std::pair<qreal, qreal> TMemo::place(const QTextLine& line) const
+{
+    if (mLayout->capped(line))
+        return {line.y() + line.ascent() - mLayout->baseline, mLayout->pitch};
+    return {line.y(), line.height()};
 }
 
 // The document keeps its length, with one end of paragraph more than its plain text.
@@ -70,9 +146,9 @@ std::optional<TMemo::Line> TMemo::lineAt(int offset) const
     const bool wraps = line.lineNumber() < layout->lineCount() - 1;
     if (wraps && line.textLength() > 0 && document()->characterAt(found.end - 1).isSpace())
         --found.end;
-    found.box = outward(from.x() + line.x(), from.y() + line.y(),
-                        from.x() + line.x() + line.naturalTextWidth(),
-                        from.y() + line.y() + line.height());
+    const auto [top, height] = place(line);
+    found.box = outward(from.x() + line.x(), from.y() + top,
+                        from.x() + line.x() + line.naturalTextWidth(), from.y() + top + height);
     return found;
 }
 
@@ -112,8 +188,9 @@ int TMemo::characterAt(QPoint point) const
         const QPointF from = blockOrigin(block);
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const qreal top = from.y() + line.y();
-            if (point.y() < top || point.y() >= top + line.height())
+            const auto [inLayout, height] = place(line);
+            const qreal top = from.y() + inLayout;
+            if (point.y() < top || point.y() >= top + height)
                 continue;
             for (int inBlock = line.textStart(); inBlock < line.textStart() + line.textLength();
                  ++inBlock) {

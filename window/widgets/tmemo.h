@@ -8,6 +8,11 @@
 // each drawn line and character stands, for the accessible text, because Qt's
 // own answer for a plain text box puts the first line of every paragraph at
 // the top of the box.
+//
+// A memo may be given the line pitch the layout was designed for: a line that
+// its fonts make taller (Noto Sans CJK's lines are nearly one and a half ems)
+// then takes that pitch, its baseline where the layout's own font puts it,
+// and the glyphs keep their size.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -45,7 +50,16 @@ public:
     // The length of the plain text, without copying it.
     int textLength() const;
 
+    // Lines taller than pitch pixels are drawn pitch apart, each with its
+    // baseline at baseline pixels below the top of its place; lines of the
+    // pitch or less stay as the plain text box lays them out.
+    void setLinePitch(int pitch, int baseline);
+
 private:
+    class Layout;
+    Layout* mLayout = nullptr;
+    // The line's place in the block's layout, down: its top and height.
+    std::pair<qreal, qreal> place(const QTextLine& line) const;
     QPointF blockOrigin(const QTextBlock& block) const;
     std::pair<qreal, qreal> span(const QTextBlock& block, const QTextLine& line, int inBlock) const;
 };
