@@ -15,7 +15,9 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace quenlo::window {
 
@@ -41,10 +43,14 @@ public:
         return texts::fieldName(content(), row_ + 1, column_ + 1);
     }
 
-    // Tells the screen reader the name has changed; Qt widgets do the same for theirs.
-    // Without a reader nothing is sent: Qt would still build the text's interface
-    // for each of the seventy texts that New repaints.
-    void announce() const
+    // Tells the screen reader the name has changed, as Qt widgets do for theirs,
+    // once the change is complete (see NameNotices). Without a reader nothing is
+    // sent: Qt would still build the text's interface for each of the seventy
+    // texts that New repaints.
+    void announce();
+
+    // Sends the name change now.
+    void sendNameChanged() const
     {
         if (!QAccessible::isActive())
             return;
@@ -91,6 +97,53 @@ private:
     int row_;
     int column_;
 };
+
+// The name changes not yet sent. A field is painted by setting its digit and
+// then the fill of its square, and each says that the name changed; a reader
+// is told of each field once, with its final name, when the painting is done:
+// before the move is presented, or once control is back in the event loop.
+// Orca 48 handles a focus event before a name change it received earlier, and
+// drops a second name change that comes within a tenth of a second of the
+// first; of two changes it would thus keep the one with the half-painted name
+// ("1, selected, ..." for a digit written into the selected field), find it
+// different from the name it took when the field gained its focus, and present
+// the field a second time.
+class NameNotices {
+public:
+    static void add(TextDescription* description)
+    {
+        if (std::ranges::any_of(pending(), [&](const QPointer<TextDescription>& each) {
+                return each == description;
+            }))
+            return;
+        pending().emplace_back(description);
+        if (pending().size() == 1)
+            QMetaObject::invokeMethod(qApp, &NameNotices::send, Qt::QueuedConnection);
+    }
+
+    // Sends every pending name change, in the order the names changed.
+    static void send()
+    {
+        const std::vector<QPointer<TextDescription>> due = std::move(pending());
+        pending().clear();
+        for (const QPointer<TextDescription>& description : due)
+            if (description)
+                description->sendNameChanged();
+    }
+
+private:
+    static std::vector<QPointer<TextDescription>>& pending()
+    {
+        static std::vector<QPointer<TextDescription>> all;
+        return all;
+    }
+};
+
+void TextDescription::announce()
+{
+    if (QAccessible::isActive())
+        NameNotices::add(this);
+}
 
 TextDescription* descriptionOf(const QObject* text)
 {
@@ -266,6 +319,8 @@ public:
 
     void presentField(TStaticText* text)
     {
+        // The reader learns the names first, as it did when the field was painted.
+        NameNotices::send();
         if (last_ != text) {
             focus(text);
             return;
@@ -281,6 +336,7 @@ public:
 
     void speak(const QString& message)
     {
+        NameNotices::send();
 #if QUENLO_HAS_ANNOUNCEMENTS
         // Polite: it follows what the reader is saying, as the answer to the
         // player's own move, which nothing else interrupts.
