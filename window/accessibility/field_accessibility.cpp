@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace quenlo::window {
@@ -108,41 +110,55 @@ private:
 // ("1, selected, ..." for a digit written into the selected field), find it
 // different from the name it took when the field gained its focus, and present
 // the field a second time.
-class NameNotices {
+class NameNotices : public QObject {
+    Q_OBJECT
 public:
-    static void add(TextDescription* description)
+    // The application's one, made with the first name change.
+    static NameNotices* instance()
     {
-        if (std::ranges::any_of(pending(), [&](const QPointer<TextDescription>& each) {
+        static QPointer<NameNotices> notices;
+        if (!notices)
+            notices = new NameNotices(qApp);
+        return notices;
+    }
+
+    void add(TextDescription* description)
+    {
+        if (std::ranges::any_of(pending_, [&](const QPointer<TextDescription>& each) {
                 return each == description;
             }))
             return;
-        pending().emplace_back(description);
-        if (pending().size() == 1)
-            QMetaObject::invokeMethod(qApp, &NameNotices::send, Qt::QueuedConnection);
+        pending_.emplace_back(description);
+        if (!timer_.isActive())
+            timer_.start();
     }
 
     // Sends every pending name change, in the order the names changed.
-    static void send()
+    void send()
     {
-        const std::vector<QPointer<TextDescription>> due = std::move(pending());
-        pending().clear();
+        timer_.stop();
+        const std::vector<QPointer<TextDescription>> due = std::exchange(pending_, {});
         for (const QPointer<TextDescription>& description : due)
             if (description)
                 description->sendNameChanged();
     }
 
 private:
-    static std::vector<QPointer<TextDescription>>& pending()
+    explicit NameNotices(QObject* application) : QObject(application)
     {
-        static std::vector<QPointer<TextDescription>> all;
-        return all;
+        timer_.setSingleShot(true);
+        timer_.setInterval(0); // as soon as the event loop runs again
+        connect(&timer_, &QTimer::timeout, this, &NameNotices::send);
     }
+
+    QTimer timer_;
+    std::vector<QPointer<TextDescription>> pending_;
 };
 
 void TextDescription::announce()
 {
     if (QAccessible::isActive())
-        NameNotices::add(this);
+        NameNotices::instance()->add(this);
 }
 
 TextDescription* descriptionOf(const QObject* text)
@@ -320,7 +336,7 @@ public:
     void presentField(TStaticText* text)
     {
         // The reader learns the names first, as it did when the field was painted.
-        NameNotices::send();
+        NameNotices::instance()->send();
         if (last_ != text) {
             focus(text);
             return;
@@ -336,7 +352,7 @@ public:
 
     void speak(const QString& message)
     {
-        NameNotices::send();
+        NameNotices::instance()->send();
 #if QUENLO_HAS_ANNOUNCEMENTS
         // Polite: it follows what the reader is saying, as the answer to the
         // player's own move, which nothing else interrupts.
