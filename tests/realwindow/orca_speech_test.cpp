@@ -97,6 +97,9 @@ private:
     // one of the wordings that readers give it.
     void expectSpoken(const QString& key, const QStringList& wordings);
     void expectSpoken(const QString& key, const QString& expected) { expectSpoken(key, QStringList{expected}); }
+    // The same, and the move is spoken once: a field presented twice in a row
+    // tells a player twice of one digit.
+    void expectSpokenOnce(const QString& key, const QStringList& wordings);
     void expectButton(const QString& key, const QString& caption);
     // The flat review click on the item under review, and what it must cause.
     void expectClickSpoken(const QStringList& expected);
@@ -157,6 +160,20 @@ void OrcaSpeechTest::expectSpoken(const QString& key, const QStringList& wording
     QVERIFY2(heard, qPrintable(QStringLiteral("after %1 Orca said [%2], not \"%3\"")
                                    .arg(key, reader_->spoken().mid(before).join(QStringLiteral(" | ")),
                                         wordings.join(QStringLiteral("\" or \"")))));
+}
+
+void OrcaSpeechTest::expectSpokenOnce(const QString& key, const QStringList& wordings)
+{
+    const qsizetype before = reader_->spoken().size();
+    expectSpoken(key, wordings);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList said = reader_->spoken().mid(before);
+    QVERIFY2(std::ranges::count_if(said, [&](const QString& line) {
+                 return wordings.contains(SpokenSession::plain(line));
+             }) == 1,
+             qPrintable(QStringLiteral("after %1 Orca said [%2]: the move more than once")
+                            .arg(key, said.join(QStringLiteral(" | ")))));
 }
 
 void OrcaSpeechTest::expectButton(const QString& key, const QString& caption)
@@ -294,7 +311,7 @@ void OrcaSpeechTest::spaceOnADigitButtonWritesIt()
 {
     // "Done" has the focus, "1" is next in the tab order.
     expectButton(QStringLiteral("Tab"), QStringLiteral("1"));
-    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("1"), row_, column_));
+    expectSpokenOnce(QStringLiteral("space"), fieldPresented(QStringLiteral("1"), row_, column_));
     QCOMPARE(RealGame::fill(game_->shot(), row_, column_), colour::kLime);
     qInfo("keys typed for the first digit: %d", presses_);
 }
@@ -312,7 +329,7 @@ void OrcaSpeechTest::theNextFieldOfTheRowIsOneStepAway()
     QCOMPARE(presses_, next_ - column_);
     expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), row_, next_));
     expectButton(QStringLiteral("Tab"), QStringLiteral("2"));
-    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("2"), row_, next_));
+    expectSpokenOnce(QStringLiteral("space"), fieldPresented(QStringLiteral("2"), row_, next_));
     qInfo("keys typed for the next field of the row: %d", presses_);
 }
 
@@ -337,7 +354,7 @@ void OrcaSpeechTest::aReviewLineTellsGivenFromWritten()
 void OrcaSpeechTest::overwritingClearingAndDeselectingAreSpoken()
 {
     expectButton(QStringLiteral("shift+Tab"), QStringLiteral("1"));
-    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("1"), row_, next_));
+    expectSpokenOnce(QStringLiteral("space"), fieldPresented(QStringLiteral("1"), row_, next_));
     // From "1" the tab order runs over "2" to "9" to "Clear".
     QVERIFY(!pressUntil(QStringLiteral("Tab"), [](const QString& line) {
                 return isButton(line, QStringLiteral("Clear"));
@@ -363,7 +380,7 @@ void OrcaSpeechTest::aFieldAtTheEndOfARowIsWritten()
     expectClickSpoken(fieldPresented(QStringLiteral("empty, selected"), endRow_, endColumn_));
     // "Clear all" has the focus, "0" is next in the tab order.
     expectButton(QStringLiteral("Tab"), QStringLiteral("0"));
-    expectSpoken(QStringLiteral("space"), fieldPresented(QStringLiteral("0"), endRow_, endColumn_));
+    expectSpokenOnce(QStringLiteral("space"), fieldPresented(QStringLiteral("0"), endRow_, endColumn_));
     QCOMPARE(RealGame::fill(game_->shot(), endRow_, endColumn_), colour::kLime);
     qInfo("keys typed for a digit in row %d, column %d: %d", endRow_ + 1, endColumn_ + 1, presses_);
 }

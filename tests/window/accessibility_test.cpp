@@ -399,8 +399,9 @@ void AccessibilityTest::nameChangesAreAnnounced_data()
     QTest::newRow("cleared") << "A" << "C" << "empty";
 }
 
-// A screen reader hears of every change to a name; the last event for the field
-// carries the name it ends with.
+// A screen reader hears of every change to a name, once a move, with the name
+// the field ends with: a name half painted (the new digit on the old fill)
+// makes a reader that handles it late present the field again.
 void AccessibilityTest::nameChangesAreAnnounced()
 {
     QFETCH(QString, setup);
@@ -418,7 +419,7 @@ void AccessibilityTest::nameChangesAreAnnounced()
         QCOMPARE(event.object, static_cast<QObject*>(game.text(target))); // no other field changed
         targetNames << event.name;
     }
-    QVERIFY(!targetNames.isEmpty());
+    QCOMPARE(targetNames.size(), 1);
     QVERIFY(expectedName(target, content, {}).match(targetNames.last()).hasMatch());
     QCOMPARE(targetNames.last(), game.name(target));
 }

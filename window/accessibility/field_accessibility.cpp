@@ -14,8 +14,12 @@
 #include <QApplication>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace quenlo::window {
 
@@ -41,10 +45,14 @@ public:
         return texts::fieldName(content(), row_ + 1, column_ + 1);
     }
 
-    // Tells the screen reader the name has changed; Qt widgets do the same for theirs.
-    // Without a reader nothing is sent: Qt would still build the text's interface
-    // for each of the seventy texts that New repaints.
-    void announce() const
+    // Tells the screen reader the name has changed, as Qt widgets do for theirs,
+    // once the change is complete (see NameNotices). Without a reader nothing is
+    // sent: Qt would still build the text's interface for each of the seventy
+    // texts that New repaints.
+    void announce();
+
+    // Sends the name change now.
+    void sendNameChanged() const
     {
         if (!QAccessible::isActive())
             return;
@@ -91,6 +99,67 @@ private:
     int row_;
     int column_;
 };
+
+// The name changes not yet sent. A field is painted by setting its digit and
+// then the fill of its square, and each says that the name changed; a reader
+// is told of each field once, with its final name, when the painting is done:
+// before the move is presented, or once control is back in the event loop.
+// Orca 48 handles a focus event before a name change it received earlier, and
+// drops a second name change that comes within a tenth of a second of the
+// first; of two changes it would thus keep the one with the half-painted name
+// ("1, selected, ..." for a digit written into the selected field), find it
+// different from the name it took when the field gained its focus, and present
+// the field a second time.
+class NameNotices : public QObject {
+    Q_OBJECT
+public:
+    // The application's one, made with the first name change.
+    static NameNotices* instance()
+    {
+        static QPointer<NameNotices> notices;
+        if (!notices)
+            notices = new NameNotices(qApp);
+        return notices;
+    }
+
+    void add(TextDescription* description)
+    {
+        if (std::ranges::any_of(pending_, [&](const QPointer<TextDescription>& each) {
+                return each == description;
+            }))
+            return;
+        pending_.emplace_back(description);
+        if (!timer_.isActive())
+            timer_.start();
+    }
+
+    // Sends every pending name change, in the order the names changed.
+    void send()
+    {
+        timer_.stop();
+        const std::vector<QPointer<TextDescription>> due = std::exchange(pending_, {});
+        for (const QPointer<TextDescription>& description : due)
+            if (description)
+                description->sendNameChanged();
+    }
+
+private:
+    explicit NameNotices(QObject* application) : QObject(application)
+    {
+        timer_.setSingleShot(true);
+        timer_.setInterval(0); // as soon as the event loop runs again
+        connect(&timer_, &QTimer::timeout, this, &NameNotices::send);
+    }
+
+    QTimer timer_;
+    std::vector<QPointer<TextDescription>> pending_;
+};
+
+void TextDescription::announce()
+{
+    if (QAccessible::isActive())
+        NameNotices::instance()->add(this);
+}
 
 TextDescription* descriptionOf(const QObject* text)
 {
@@ -266,6 +335,8 @@ public:
 
     void presentField(TStaticText* text)
     {
+        // The reader learns the names first, as it did when the field was painted.
+        NameNotices::instance()->send();
         if (last_ != text) {
             focus(text);
             return;
@@ -281,6 +352,7 @@ public:
 
     void speak(const QString& message)
     {
+        NameNotices::instance()->send();
 #if QUENLO_HAS_ANNOUNCEMENTS
         // Polite: it follows what the reader is saying, as the answer to the
         // player's own move, which nothing else interrupts.
