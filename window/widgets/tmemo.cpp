@@ -91,8 +91,8 @@ TMemo::TMemo(const QString& text, const QColor& background, const QColor& ink, Q
     // The text is laid out by a document of the memo's own, filled before the
     // box takes it.
     auto* content = new QTextDocument(this);
-    mLayout = new Layout(content);
-    content->setDocumentLayout(mLayout);
+    layout_ = new Layout(content);
+    content->setDocumentLayout(layout_);
     // The plain text box gives its own document the box's font; one it is
     // given keeps the application's until the box's font changes.
     content->setDefaultFont(font());
@@ -111,15 +111,15 @@ TMemo::TMemo(const QString& text, const QColor& background, const QColor& ink, Q
 
 void TMemo::setLinePitch(int pitch, int baseline)
 {
-    mLayout->pitch = pitch;
-    mLayout->baseline = baseline;
+    layout_->pitch = pitch;
+    layout_->baseline = baseline;
     document()->markContentsDirty(0, document()->characterCount());
 }
 
 std::pair<qreal, qreal> TMemo::place(const QTextLine& line) const
 {
-    if (mLayout->capped(line))
-        return {line.y() + line.ascent() - mLayout->baseline, mLayout->pitch};
+    if (layout_->capped(line))
+        return {line.y() + line.ascent() - layout_->baseline, layout_->pitch};
     return {line.y(), line.height()};
 }
 

@@ -57,7 +57,7 @@ public:
 
 private:
     class Layout;
-    Layout* mLayout = nullptr;
+    Layout* layout_ = nullptr;
     // The line's place in the block's layout, down: its top and height.
     std::pair<qreal, qreal> place(const QTextLine& line) const;
     QPointF blockOrigin(const QTextBlock& block) const;
