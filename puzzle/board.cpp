@@ -102,14 +102,4 @@ PlayState reveal(PlayState play, int rows, const Grid& solution)
     return play;
 }
 
-Grid entriesOf(const Board& board, int rows)
-{
-    QUENLO_EXPECTS(rows >= 0 && rows <= kMaxRows);
-    Grid entries{};
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            entries[row][column] = board[row][column].digit;
-    return entries;
-}
-
 } // namespace quenlo::puzzle

@@ -58,7 +58,4 @@ PlayState clearAll(PlayState play, int rows);
 // digit; the selection stays.
 PlayState reveal(PlayState play, int rows, const Grid& solution);
 
-// What the verdict reads: each field's digit, or kEmpty.
-Grid entriesOf(const Board& board, int rows);
-
 } // namespace quenlo::puzzle

@@ -121,7 +121,6 @@ private slots:
     void rules();
     void clearAllLeavesGivensAndHiddenRows();
     void revealRewritesEveryChangeableField();
-    void entriesAreTheDigits();
     void makePuzzle_data();
     void makePuzzle();
 };
@@ -191,21 +190,6 @@ void BoardTest::revealRewritesEveryChangeableField()
                 QCOMPARE(field, (BoardField{FieldState::Written, solution[row][column]}));
         }
     }
-}
-
-void BoardTest::entriesAreTheDigits()
-{
-    Board board{};
-    board[0][0] = {FieldState::Given, 3};
-    board[0][1] = {FieldState::Written, 0};
-    board[2][9] = {FieldState::Selected, 8}; // a red field is read like any other
-    board[4][5] = {FieldState::Written, 6}; // beyond the rows read
-    const Grid entries = entriesOf(board, 4);
-    QCOMPARE(entries[0][0], 3);
-    QCOMPARE(entries[0][1], 0);
-    QCOMPARE(entries[0][2], E);
-    QCOMPARE(entries[2][9], 8);
-    QCOMPARE(entries[4][5], 0);
 }
 
 void BoardTest::makePuzzle_data()

@@ -33,7 +33,7 @@ const std::map<std::string, std::function<void()>> kCalls{
          play = clickField(play, 5, 9);
          play = enterDigit(play, 9);
          play = reveal(clearAll(play, 6), 6, puzzle.solution);
-         sink = isSolved(entriesOf(play.board, 6), 6, puzzle.sums) ? 1 : 0;
+         sink = play.board[5][9].digit + (isSolved(puzzle.solution, 6, puzzle.sums) ? 1 : 0);
      }},
     {"click below the grid", [] { sink = clickField({}, kMaxRows, 0).selRow; }},
     {"click left of the grid", [] { sink = clickField({}, 0, -1).selRow; }},
@@ -42,7 +42,6 @@ const std::map<std::string, std::function<void()>> kCalls{
     {"digit -2", [] { sink = enterDigit({{}, 0, 0}, -2).selRow; }},
     {"clear all of 7 rows", [] { sink = clearAll({}, kMaxRows + 1).selRow; }},
     {"reveal -1 rows", [] { sink = reveal({}, -1, Grid{}).selRow; }},
-    {"entries of 7 rows", [] { sink = entriesOf(Board{}, kMaxRows + 1)[0][0]; }},
     {"draw32 below 0", [] { RandomSource random(1); sink = static_cast<int>(random.draw32(0)); }},
     {"draw64 below 0", [] { RandomSource random(1); sink = static_cast<int>(random.draw64(0)); }},
     {"solution of 7 rows",

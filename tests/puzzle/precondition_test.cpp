@@ -31,7 +31,6 @@ void PreconditionTest::brokenPreconditionAborts_data()
     QTest::newRow("digit -2") << "digit -2" << "digit == kEmpty || (digit >= 0 && digit <= 9)";
     QTest::newRow("clear all") << "clear all of 7 rows" << "rows >= 0 && rows <= kMaxRows";
     QTest::newRow("reveal") << "reveal -1 rows" << "rows >= 0 && rows <= kMaxRows";
-    QTest::newRow("entries") << "entries of 7 rows" << "rows >= 0 && rows <= kMaxRows";
     QTest::newRow("draw32") << "draw32 below 0" << "bound >= 1";
     QTest::newRow("draw64") << "draw64 below 0" << "bound >= 1";
     QTest::newRow("solution") << "solution of 7 rows" << "rows >= 0 && rows <= kMaxRows";

@@ -7,6 +7,7 @@
 #include "shared/expected.h"
 #include "shared/play_scripts.h"
 #include "shared/quenlo_test_access.h"
+#include "window/board/board_widgets.h"
 #include "window/board/field_colours.h"
 #include "window/mainwindow/layout_geometry.h"
 #include "window/widgets/tmemo.h"
@@ -166,6 +167,7 @@ private slots:
     void doneJudgesTheGrid_data();
     void doneJudgesTheGrid();
     void doneLeavesTheSelectedFieldRed();
+    void doneReadsTheTextsOfTheRowsInUse();
     void buttonsChangeAfterTheBoxIsClosed();
     void showRevealsTheSolution();
     void showLeavesHiddenRowsAlone();
@@ -310,6 +312,7 @@ void PlayTest::doneJudgesTheGrid_data()
         const QByteArray n = QByteArray::number(rows) + " rows: ";
         QTest::newRow(n + "the solution") << rows << "solution" << true;
         QTest::newRow(n + "zeros left empty") << rows << "zeros empty" << true;
+        QTest::newRow(n + "the solution, a field selected") << rows << "selected" << true;
         QTest::newRow(n + "empty grid") << rows << "empty" << false;
         QTest::newRow(n + "one digit off") << rows << "one off" << false;
         QTest::newRow(n + "a digit twice in a row") << rows << "swapped" << false;
@@ -334,6 +337,8 @@ void PlayTest::doneJudgesTheGrid()
     } else if (grid != "empty") {
         p.writeSolution(grid == "zeros empty");
     }
+    if (grid == "selected")
+        p.click(p.changeable().last()); // red now; its digit still counts
     if (grid == "one off") {
         const Field f = p.changeable().last();
         p.click(f);
@@ -360,6 +365,25 @@ void PlayTest::doneLeavesTheSelectedFieldRed()
     QCOMPARE(p.fill(a), kRed);
     QCOMPARE(p.text(a), QString("3"));
     QCOMPARE(p.selection().row, -1);
+}
+
+void PlayTest::doneReadsTheTextsOfTheRowsInUse()
+{
+    TestWindow w;
+    const TextMatrix& texts = QuenloTestAccess::labels(*w);
+    texts[0][0]->setText(QStringLiteral("3"));
+    texts[0][1]->setText(QStringLiteral("0"));
+    texts[0][2]->setText(QString());
+    QuenloTestAccess::shapes(*w)[2][9]->setBrushColor(kRed); // a red field is read like any other
+    texts[2][9]->setText(QStringLiteral("8"));
+    texts[4][5]->setText(QStringLiteral("6")); // beyond the rows read
+
+    const Grid entries = readEntries(texts, 4);
+    QCOMPARE(entries[0][0], 3);
+    QCOMPARE(entries[0][1], 0);
+    QCOMPARE(entries[0][2], quenlo::puzzle::kEmpty);
+    QCOMPARE(entries[2][9], 8);
+    QCOMPARE(entries[4][5], 0);
 }
 
 void PlayTest::buttonsChangeAfterTheBoxIsClosed()

@@ -5,7 +5,7 @@
 #include "window/accessibility/field_accessibility.h"
 
 #include "window/accessibility/grid_list.h"
-#include "window/board/field_colours.h"
+#include "window/board/board_widgets.h"
 #include "window/texts/texts.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"

@@ -4,6 +4,7 @@
 
 #include "window/board/board_widgets.h"
 
+#include "puzzle/expects.h"
 #include "window/board/field_colours.h"
 #include "window/widgets/tshape.h"
 #include "window/widgets/tstatictext.h"
@@ -24,6 +25,16 @@ void paint(TShape* shape, TStaticText* text, const BoardField& field)
 
 } // namespace
 
+int digitOf(const QString& text)
+{
+    return text.isEmpty() ? puzzle::kEmpty : text.toInt();
+}
+
+BoardField fieldOf(const QColor& square, const QString& text)
+{
+    return {fillOf(square).value_or(puzzle::FieldState::Empty), digitOf(text)};
+}
+
 Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts)
 {
     Board board;
@@ -31,6 +42,16 @@ Board readBoard(const ShapeMatrix& shapes, const TextMatrix& texts)
         for (int column = 0; column < puzzle::kColumns; ++column)
             board[row][column] = fieldOf(shapes[row][column]->brushColor(), texts[row][column]->text());
     return board;
+}
+
+puzzle::Grid readEntries(const TextMatrix& texts, int rows)
+{
+    QUENLO_EXPECTS(rows >= 0 && rows <= puzzle::kMaxRows);
+    puzzle::Grid entries{};
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < puzzle::kColumns; ++column)
+            entries[row][column] = digitOf(texts[row][column]->text());
+    return entries;
 }
 
 ChangedFields playOnFields(const ShapeMatrix& shapes, const TextMatrix& texts, int& selRow,

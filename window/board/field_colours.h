@@ -2,15 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The fill of a field's square is the game's record of what the field is; its
-// text is the record of the digit. Read here, and only here, for the window's
-// handlers, its accessible names and the tests that watch the screen.
+// The fill of a field's square is the game's record of what the field is: the
+// four fills and what each stands for. Header-only, so that the tests that
+// watch the game from outside its process read the screen as the game does.
 #pragma once
 
 #include "puzzle/board.h"
 
 #include <QColor>
-#include <QString>
 
 #include <optional>
 
@@ -54,20 +53,6 @@ inline const QColor& colourOf(puzzle::FieldState fill)
         break;
     }
     return kWhite;
-}
-
-// A field's text is empty or one digit, so plain decimal conversion reads it.
-inline int digitOf(const QString& text)
-{
-    return text.isEmpty() ? puzzle::kEmpty : text.toInt();
-}
-
-// What a field is, from its square's colour and its text. A colour that is
-// none of the four reads as white: the rules then treat the field as empty
-// and changeable, as the handlers compare only with yellow and red.
-inline puzzle::BoardField fieldOf(const QColor& square, const QString& text)
-{
-    return {fillOf(square).value_or(puzzle::FieldState::Empty), digitOf(text)};
 }
 
 } // namespace quenlo::window

@@ -19,7 +19,7 @@ void TfQuenlo::btDoneClick(QObject*)
     iSelCol = -1;
 
     // The field texts are the only record of the player's digits.
-    const puzzle::Grid entries = puzzle::entriesOf(readBoard(aShapes, aLabels), iRows);
+    const puzzle::Grid entries = readEntries(aLabels, iRows);
     const bool solved = puzzle::isSolved(entries, iRows, aSums);
 
     seams_.showMessage(this, texts::gameTitle(),

@@ -5,7 +5,6 @@
 // Selecting fields and writing digits with the mouse.
 #include "window/accessibility/field_accessibility.h"
 #include "window/board/board_widgets.h"
-#include "window/board/field_colours.h"
 #include "window/mainwindow/tfquenlo.h"
 
 namespace quenlo::window {

@@ -26,7 +26,8 @@ TfQuenlo::~TfQuenlo() = default;
 
 void TfQuenlo::bindHandlers()
 {
-    // Each event goes to the one handler of its control's name.
+    // Each event goes to the one handler of its control's name. A button's and
+    // an action's signal do not name their sender, so a lambda adds it.
     auto bind = [this](auto* control, auto signal, void (TfQuenlo::*handler)(QObject*)) {
         connect(control, signal, this, [this, control, handler] { (this->*handler)(control); });
     };
@@ -47,7 +48,7 @@ void TfQuenlo::bindHandlers()
 #define QUENLO_BIND_DIGIT(d) bind(bt##d, &QPushButton::clicked, &TfQuenlo::bt##d##Click);
     QUENLO_FOR_EACH_COLUMN(QUENLO_BIND_DIGIT)
 #undef QUENLO_BIND_DIGIT
-#define QUENLO_BIND_FIELD(r, c) bind(laGrid##r##c, &TStaticText::clicked, &TfQuenlo::laGrid##r##c##Click);
+#define QUENLO_BIND_FIELD(r, c) connect(laGrid##r##c, &TStaticText::clicked, this, &TfQuenlo::laGrid##r##c##Click);
     QUENLO_FOR_EACH_FIELD(QUENLO_BIND_FIELD)
 #undef QUENLO_BIND_FIELD
 }

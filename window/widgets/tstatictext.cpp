@@ -52,7 +52,7 @@ void TStaticText::paintEvent(QPaintEvent*)
 
 void TStaticText::click()
 {
-    emit clicked();
+    emit clicked(this);
 }
 
 // A click is a left press and release inside the box, as with a button.

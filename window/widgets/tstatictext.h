@@ -29,7 +29,9 @@ public:
     void click();
 
 signals:
-    void clicked();
+    // Names the text itself, as the window's handlers take the object that
+    // raised the event: a handler is bound to this signal directly.
+    void clicked(QObject* sender);
     void textChanged();
 
 protected:
