@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Static analysis as two tests, run in builds without the sanitizers (included
+# Static analysis as tests, run in builds without the sanitizers (included
 # from tests/CMakeLists.txt), over this build's compile_commands.json: clang-tidy with the
 # checked-in .clang-tidy, and cppcheck with .cppcheck-suppressions. Our own
 # sources in these folders; the files moc and rcc write live in the build
@@ -17,14 +17,33 @@ cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 
 find_program(QUENLO_RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy-14)
 find_program(QUENLO_CLANG_TIDY NAMES clang-tidy clang-tidy-14)
-if(QUENLO_RUN_CLANG_TIDY AND QUENLO_CLANG_TIDY)
-  add_test(NAME clang_tidy COMMAND ${QUENLO_RUN_CLANG_TIDY}
-    -clang-tidy-binary ${QUENLO_CLANG_TIDY} -p ${CMAKE_BINARY_DIR} -j ${cores} -quiet
-    "^${PROJECT_SOURCE_DIR}/(${folders_regex})/")
-else()
-  add_test(NAME clang_tidy COMMAND sh -c
-    "echo 'clang-tidy is not installed (Debian package clang-tidy)'; exit 1")
-endif()
+# clang-tidy takes some ten seconds of CPU a file, most of it in Qt's headers, so
+# the whole tree is several parts, each a test of its own well inside CTest's
+# time limit on a small machine: the game, the rig and the real-window tests
+# apart, and the last part every analysed file that none of those holds.
+set(clang_tidy_parts game rig realwindow rest)
+set(clang_tidy_game app window puzzle)
+set(clang_tidy_rig tests/rig tests/stress)
+set(clang_tidy_realwindow tests/realwindow)
+set(clang_tidy_apart ${clang_tidy_game} ${clang_tidy_rig} ${clang_tidy_realwindow})
+list(JOIN clang_tidy_apart "|" apart_regex)
+set(clang_tidy_tests)
+foreach(part IN LISTS clang_tidy_parts)
+  if(part STREQUAL "rest")
+    set(files "^${PROJECT_SOURCE_DIR}/(?!(${apart_regex})/)(${folders_regex})/")
+  else()
+    list(JOIN clang_tidy_${part} "|" part_regex)
+    set(files "^${PROJECT_SOURCE_DIR}/(${part_regex})/")
+  endif()
+  if(QUENLO_RUN_CLANG_TIDY AND QUENLO_CLANG_TIDY)
+    add_test(NAME clang_tidy_${part} COMMAND ${QUENLO_RUN_CLANG_TIDY}
+      -clang-tidy-binary ${QUENLO_CLANG_TIDY} -p ${CMAKE_BINARY_DIR} -j ${cores} -quiet "${files}")
+  else()
+    add_test(NAME clang_tidy_${part} COMMAND sh -c
+      "echo 'clang-tidy is not installed (Debian package clang-tidy)'; exit 1")
+  endif()
+  list(APPEND clang_tidy_tests clang_tidy_${part})
+endforeach()
 
 find_program(QUENLO_CPPCHECK NAMES cppcheck)
 if(QUENLO_CPPCHECK)
@@ -49,4 +68,4 @@ else()
   add_test(NAME cppcheck COMMAND sh -c
     "echo 'cppcheck is not installed (Debian package cppcheck)'; exit 1")
 endif()
-set_tests_properties(clang_tidy cppcheck PROPERTIES LABELS static PROCESSORS ${cores})
+set_tests_properties(${clang_tidy_tests} cppcheck PROPERTIES LABELS static PROCESSORS ${cores})
