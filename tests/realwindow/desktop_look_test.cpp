@@ -133,13 +133,7 @@ void DesktopLookTest::readableUnderADarkTheme()
     QVERIFY(second.x() >= 0);
     QVERIFY(write(game, second, 3));
     QVERIFY(game.clickField(first.y(), first.x()));
-    // The red is waited for rather than read from one shot: under the sanitizers
-    // on two busy cores a shot once showed the field as it was before the click.
-    QImage shot;
-    (void)QTest::qWaitFor([&] {
-        shot = game.shot();
-        return RealGame::fill(shot, first.y(), first.x()) == colour::kRed;
-    }, 10000);
+    const QImage shot = game.shot();
     QCOMPARE(RealGame::fill(shot, first.y(), first.x()), colour::kRed);
     QCOMPARE(RealGame::fill(shot, second.y(), second.x()), colour::kLime);
 

@@ -4,12 +4,17 @@
 
 #include "real_game.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+
+#include <sys/syscall.h>
 
 using namespace quenlo::window;
 
@@ -27,6 +32,17 @@ const QHash<QString, QStringList> kMenus{
     {"Difficulty", {"Level 1", "Level 2"}},
     {"Help", {"Source and copyright", "\"Mindquarry\" website", "About"}},
 };
+
+// Whether a system call is one that Qt's event loops wait in: poll or ppoll
+// (poll is not a call of its own on every machine).
+bool isEventLoopWait(long call)
+{
+#ifdef SYS_poll
+    if (call == SYS_poll)
+        return true;
+#endif
+    return call == SYS_ppoll;
+}
 
 } // namespace
 
@@ -121,14 +137,36 @@ QList<xcb_window_t> RealGame::popupsShown()
 
 bool RealGame::settle()
 {
-    // The toolkit answers a ping as soon as it reads it, but hands input on to its
-    // widgets one pass of its event loop later, and repaints one pass after that.
-    // A ping sent after the answer to the one before is read in a later pass, so
-    // by the answer to the fourth the input has been handled and its picture is on
-    // the screen (or a message box it opened is up).
-    for (int i = 0; i < 4; ++i)
-        if (!x_.ping(window_, kAnswerMs))
+    // A ping's answer shows that the game has read every event sent before it, but
+    // not that it has handled them: the toolkit reads on between events within one
+    // pass of its event loop, so under load it may answer several pings in a row
+    // while the input waits for the next pass, and its picture for the pass after.
+    // The game has handled all it read, and drawn the result, once its main thread
+    // sleeps in the event loop's poll with nothing left to do; a last ping then
+    // brings whatever it sent meanwhile to the server ahead of the next request.
+    return x_.ping(window_, kAnswerMs) && waitUntilIdle() && x_.ping(window_, kAnswerMs);
+}
+
+bool RealGame::waitUntilIdle()
+{
+    // The kernel names the system call a sleeping thread waits in (the main
+    // thread's id is the process id); a thread that runs reads as "running".
+    QFile syscall(QStringLiteral("/proc/%1/task/%1/syscall").arg(pid()));
+    const auto sleepsInPoll = [&] {
+        if (!syscall.open(QIODevice::ReadOnly))
             return false;
+        bool known = false;
+        const long call = syscall.readAll().split(' ').value(0).toLong(&known);
+        syscall.close();
+        return known && isEventLoopWait(call);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!sleepsInPoll()) {
+        if (!isRunning() || waited.elapsed() > kAnswerMs)
+            return false;
+        QThread::usleep(200);
+    }
     return true;
 }
 

@@ -81,6 +81,8 @@ private:
     QString findWindow() override;
     QString findMainWindow();
     QString placeWindow();
+    // Waits until the game's main thread sleeps in its event loop's wait.
+    bool waitUntilIdle();
     QList<xcb_window_t> ownWindows(bool overrideRedirect);
     bool popupOpen();
     // The game's popups (menus, submenus) that are showing.
