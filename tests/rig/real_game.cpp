@@ -151,23 +151,26 @@ bool RealGame::waitUntilIdle()
 {
     // The kernel names the system call a sleeping thread waits in (the main
     // thread's id is the process id); a thread that runs reads as "running".
+    // Reading it takes the right to trace the game, which its parent has unless
+    // the system allows tracing to administrators alone.
     QFile syscall(QStringLiteral("/proc/%1/task/%1/syscall").arg(pid()));
-    const auto sleepsInPoll = [&] {
-        if (!syscall.open(QIODevice::ReadOnly))
+    QElapsedTimer waited;
+    waited.start();
+    while (isRunning() && waited.elapsed() <= kAnswerMs) {
+        if (!syscall.open(QIODevice::ReadOnly)) {
+            if (isRunning())
+                qWarning("cannot read %s: %s", qPrintable(syscall.fileName()),
+                         qPrintable(syscall.errorString()));
             return false;
+        }
         bool known = false;
         const long call = syscall.readAll().split(' ').value(0).toLong(&known);
         syscall.close();
-        return known && isEventLoopWait(call);
-    };
-    QElapsedTimer waited;
-    waited.start();
-    while (!sleepsInPoll()) {
-        if (!isRunning() || waited.elapsed() > kAnswerMs)
-            return false;
+        if (known && isEventLoopWait(call))
+            return true;
         QThread::usleep(200);
     }
-    return true;
+    return false;
 }
 
 // The server handles the pointer move before the click that follows it in the same
