@@ -158,7 +158,7 @@ bool RealGame::waitUntilIdle()
     waited.start();
     while (isRunning() && waited.elapsed() <= kAnswerMs) {
         if (!syscall.open(QIODevice::ReadOnly)) {
-            if (isRunning())
+            if (syscall.exists()) // not gone with the game, so not ours to read
                 qWarning("cannot read %s: %s", qPrintable(syscall.fileName()),
                          qPrintable(syscall.errorString()));
             return false;
