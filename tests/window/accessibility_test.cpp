@@ -733,7 +733,7 @@ void AccessibilityTest::memoLinesOfALargeText()
     const QString text = QString(kEmptyParagraphs, QLatin1Char('\n')) + QStringLiteral("the end");
     const int length = static_cast<int>(text.size());
     TMemo memo(text, kWhite, Qt::black);
-    describeMemo(&memo);
+    describeMemos();
     memo.resize(300, 100);
     QAccessibleTextInterface* reading = Game::of(&memo)->textInterface();
     QVERIFY(reading);

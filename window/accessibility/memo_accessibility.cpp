@@ -182,11 +182,6 @@ QAccessibleInterface* memoAccessibleFactory(const QString& className, QObject* o
 
 } // namespace
 
-void describeMemo(TMemo*)
-{
-    describeMemos();
-}
-
 void describeMemos()
 {
     // Qt's factories are asked by class name, the newest first, so this one

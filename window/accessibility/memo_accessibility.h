@@ -7,17 +7,11 @@
 // lines in the order they stand on the screen.
 #pragma once
 
-#include <QString>
-
 namespace quenlo::window {
 
-class TMemo;
-
-// Gives the memo its accessible face; called before a reader first asks for it.
-void describeMemo(TMemo* memo);
-// The same for every memo made after it: a memo's constructor already tells
-// accessibility of its text cursor, which makes its interface when a reader
-// is listening, so the window calls this before it makes its memos.
+// Gives every memo its accessible face, once for the application. A memo's
+// constructor already tells accessibility of its text cursor, which makes its
+// interface when a reader is listening, so this is called before a memo is made.
 void describeMemos();
 
 } // namespace quenlo::window

@@ -98,7 +98,6 @@ TMemo* makeMemo(QWidget* parent, const QString& name, const QRect& geometry,
 {
     describeMemos();
     auto* memo = new TMemo(text, kCream, kInk, parent);
-    describeMemo(memo);
     memo->setObjectName(name);
     memo->setGeometry(geometry);
     memo->setLinePitch(layout::kMemoLinePitch, layout::kMemoBaseline);
